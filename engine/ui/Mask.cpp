@@ -1,0 +1,11 @@
+#include "engine/ui/Mask.h"
+
+#include "engine/scene/Schema.h"
+
+namespace qs {
+
+namespace {
+const Registration<Mask> registration("Mask");
+}
+
+} // namespace qs
