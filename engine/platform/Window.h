@@ -48,6 +48,8 @@ public:
 
 private:
     void Create(const std::string& title, std::uint32_t windowFlags, std::uint32_t deviceFlags);
+    void StartVideo();
+    void SetMinimised(bool value);
     void HandleWindowEvent(const SDL_Event& event);
     void FollowWindowSize();
     bool IsShown() const { return window && !headless; }
@@ -58,6 +60,8 @@ private:
     std::optional<Screen::Resolution> windowed;
     bool fullScreen = false;
     bool pinned = false;
+    bool minimised = false;
+    bool hasVideo = false;
     int targetFrameRate = 60;
     SDL_Window* window = nullptr;
     SDL_Renderer* device = nullptr;

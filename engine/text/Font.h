@@ -8,7 +8,7 @@
 
 namespace qs {
 
-/// A list of typefaces, `content/Fonts/<folder>/<name>.font` (docs/formats/fonts.md). Each character is set in the
+/// A list of typefaces, `content/Fonts/<folder>/<name>.yaml` (docs/formats/fonts.md). Each character is set in the
 /// first of them that has it.
 class Font {
 public:

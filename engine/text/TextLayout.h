@@ -10,6 +10,9 @@ struct ShapedText;
 
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 
+inline bool IsBold(FontStyle style) { return style == FontStyle::Bold || style == FontStyle::BoldAndItalic; }
+inline bool IsItalic(FontStyle style) { return style == FontStyle::Italic || style == FontStyle::BoldAndItalic; }
+
 enum class TextAlignment {
     UpperLeft,
     UpperCenter,
