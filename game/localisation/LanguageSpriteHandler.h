@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/localisation/LanguageManager.h"
+
+namespace qs {
+
+/// Gives the image beside it the current language's version of a picture, when there is one.
+class LanguageSpriteHandler : public Component {
+public:
+    static void Describe(Schema<LanguageSpriteHandler>& schema);
+
+    void ChangeSprite();
+
+private:
+    void LateUpdate() override;
+
+    LanguageManager::LanguageSpriteType spriteType = LanguageManager::LanguageSpriteType::Logo;
+    Asset<Picture> originalSprite;
+    bool initialized = false;
+};
+
+} // namespace qs

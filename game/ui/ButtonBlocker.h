@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace qs {
+
+class Button;
+class ClickCallback;
+
+/// An invisible button over the whole screen. It swallows every click but those on its one exception, a button or a
+/// click target in the world, which is how a tutorial holds the player to one control.
+class ButtonBlocker : public Component {
+public:
+    void Init();
+    /// Without an exception of its own; one that was set before stays.
+    void Show() { Show(Ref<Button>()); }
+    void Show(Ref<Button> blockerExceptionButton);
+    void Show(Ref<ClickCallback> blockerExceptionCallback);
+    void Hide();
+
+    /// The blocker's own button.
+    Ref<Button> GetButton() const { return button; }
+    bool IsExceptionButton(Ref<Button> buttonToTest) const;
+    /// What a press on the caller reaches while the blocker is up: the caller, or the blocker's own button.
+    Ref<Button> GetButtonByCaller(Ref<Button> callerButton) const;
+    /// The caller, or none when it is blocked.
+    Ref<ClickCallback> GetCallbackByCaller(Ref<ClickCallback> callerCallback) const;
+
+private:
+    void Update() override;
+    void Click();
+    bool IsAimingAtException() const;
+
+    Ref<Button> button, exceptionButton;
+    Ref<ClickCallback> exceptionClickCallback;
+    /// In world units.
+    Rect exceptionRect;
+};
+
+} // namespace qs
