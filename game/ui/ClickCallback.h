@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Signal.h"
-#include "game/input/InputManager.h"
+#include "game/input/ActionButtonEventType.h"
 
 namespace qs {
 
@@ -10,7 +10,7 @@ namespace qs {
 /// registered for the press, the hold or the release.
 class ClickCallback : public Component {
 public:
-    using EventType = InputManager::ActionButtonEventType;
+    using EventType = ActionButtonEventType;
 
     static void Describe(Schema<ClickCallback>& schema);
 

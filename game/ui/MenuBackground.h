@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/core/MainManager.h"
+#include "game/core/ContentType.h"
 
 namespace qs {
 
@@ -13,11 +13,11 @@ public:
     static void Describe(Schema<MenuBackground>& schema);
 
     /// Runs each time the background is shown.
-    virtual void Init(MainManager::ContentType sourceContent);
+    virtual void Init(ContentType sourceContent);
 
     void OnFirstFrame() override;
 
-    MainManager::ContentType contentType = MainManager::ContentType::MainMenu;
+    ContentType contentType = ContentType::MainMenu;
     Ref<Animator> transitionAnimator;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/core/MainManager.h"
+#include "game/core/ContentType.h"
 #include "game/ui/skin/SkinTypes.h"
 
 #include <map>
@@ -15,7 +15,7 @@ class BubbleCanvas;
 class ButtonBlocker;
 class Camera;
 class CameraManager;
-class CanvasScaler;
+class Canvas;
 class ChangeProfilePopup;
 class CollectiblesMenu;
 class ConfirmationPopup;
@@ -51,7 +51,6 @@ class UILocationConfig;
 /// the menu and background of the content on screen, and pauses a level when the player leaves the application.
 class UIManager : public Component {
 public:
-    using ContentType = MainManager::ContentType;
     using Pictures = std::vector<Asset<Picture>>;
 
     static void Describe(Schema<UIManager>& schema);
@@ -176,7 +175,7 @@ private:
     Asset<Picture> DifficultySprite(Root::ImageSkinType easy, int difficulty) const;
 
     Ref<Image> curtain;
-    Ref<CanvasScaler> UICanvasScaler;
+    Ref<Canvas> UICanvasScaler;
     Ref<SkinableManager> skinableManager;
     std::map<ContentType, Ref<MenuBackground>> backgrounds;
     ContentType preservedPopupContent = ContentType::MainMenu;
