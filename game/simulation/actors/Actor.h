@@ -6,9 +6,9 @@ namespace qs {
 
 class Picture;
 class SkeletonAnimation;
-class SkeletonClip;
 class SkeletonData;
 class SpriteRenderer;
+struct SkeletonClip;
 
 /// The one way to animate a figure. An actor has a skeleton for each facing or pose, and plays animation texts such as
 /// `walk(skl=w)`, whose parameters can also switch the skeleton, mirror it, change its skin and show attachments.

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <map>
+
+namespace qs {
+
+class Minigame;
+
+/// The level's minigames, by the names of their objects.
+class MinigameManager : public Component {
+public:
+    /// Registers those of the loaded scenes, and hides them until the script starts them.
+    void Init();
+
+    std::map<std::string, Ref<Minigame>> minigames;
+};
+
+} // namespace qs
