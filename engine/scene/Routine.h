@@ -55,9 +55,11 @@ public:
     struct promise_type {
         promise_type() = default;
         /// A member routine remembers its object, which may be freed before the routine's owner.
-        template <std::derived_from<Referent> Definer, class... Args>
-        promise_type(Definer& self, Args&...) : definer(static_cast<const Referent*>(&self))
+        template <class First, class... Rest> promise_type(First&& first, Rest&&...)
         {
+            if constexpr (requires { static_cast<const Referent&>(first); }) {
+                definer = &static_cast<const Referent&>(first);
+            }
         }
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
