@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/simulation/Operative.h"
+#include "game/simulation/operatives/Operative.h"
 
 namespace qs {
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace qs {
+
+/// Points at the next useful station during gameplay.
+class HintManager : public Component {
+public:
+    static void Describe(Schema<HintManager>& schema);
+
+    void Init() { initialized = true; }
+    void Clear() { initialized = false; }
+    bool Initialized() const { return initialized; }
+
+    /// Tutorials use it too.
+    Ref<SceneObject> hintPointerTemplate;
+
+private:
+    bool initialized = false;
+};
+
+} // namespace qs
