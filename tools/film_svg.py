@@ -17,6 +17,8 @@ SVG = "http://www.w3.org/2000/svg"
 ANIMATIONS = (f"{{{SVG}}}animate", f"{{{SVG}}}animateTransform")
 FRAMES_PER_SECOND = 30
 QUALITY = 10
+# Theora's levels run from 16 to 235, but the encoder takes 0 to 255 as they come. This grey veil narrows them.
+VIDEO_LEVELS = {"width": "100%", "height": "100%", "fill": "#717171", "opacity": str(36 / 255)}
 
 
 def seconds(text):
@@ -48,6 +50,7 @@ def still_at(film, time):
 
 def build(source, target):
     film = ET.parse(source).getroot()
+    ET.SubElement(film, f"{{{SVG}}}rect", VIDEO_LEVELS)
     frame_count = round(seconds(film.attrib["data-duration"]) * FRAMES_PER_SECOND)
     with tempfile.TemporaryDirectory() as folder:
         def draw(frame):

@@ -85,7 +85,8 @@ def read_pictures(sheet, root):
 
 def collect_definitions(art, root, found):
     """Adds the <defs> of the sheets that `root` uses, and of those they use, to `found` by path."""
-    for name in [COMMON_SHEET] + root.get("data-uses", "").split():
+    common = [COMMON_SHEET] if (art / f"{COMMON_SHEET}.svg").exists() else []
+    for name in common + root.get("data-uses", "").split():
         path = art / f"{name}.svg"
         if path not in found:
             used = parse(path)
