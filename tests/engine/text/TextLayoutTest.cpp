@@ -88,7 +88,8 @@ TEST_F(TextLayoutTest, TheCaretFollowsAlignmentAndStandsOnlyBetweenCharacters)
     const TextLayout layout(text, {}, {.size = {300, 100}, .alignment = TextAlignment::LowerRight});
     EXPECT_NEAR(layout.CaretAt(text.size()).min.x, 300, 0.01);
     EXPECT_NEAR(layout.CaretAt(0).min.y, 0, 0.01);
-    for (const std::size_t offset : {0, 1, 3, 4, 7}) EXPECT_EQ(layout.OffsetAt(layout.CaretAt(offset).Center()), offset);
+    for (const std::size_t offset : {0, 1, 3, 4, 7})
+        EXPECT_EQ(layout.OffsetAt(layout.CaretAt(offset).Center()), offset);
     EXPECT_EQ(layout.CaretAt(2), layout.CaretAt(1));
 }
 
