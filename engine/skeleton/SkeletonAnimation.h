@@ -10,6 +10,9 @@ class SkeletonAnimation : public Renderer, public SkeletonPlayer {
 public:
     static void Describe(Schema<SkeletonAnimation>& schema);
 
+    // Component has a private member of this name.
+    using SkeletonPlayer::started;
+
     /// Multiplies the colours of all its parts.
     Color GetColor() const { return color; }
     void SetColor(Color value) { color = value; }

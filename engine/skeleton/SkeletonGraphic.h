@@ -11,6 +11,9 @@ class SkeletonGraphic : public Graphic, public SkeletonPlayer {
 public:
     static void Describe(Schema<SkeletonGraphic>& schema);
 
+    // Component has a private member of this name.
+    using SkeletonPlayer::started;
+
     /// On real time it keeps moving while the game is paused.
     TimeMode GetTimeMode() const { return timeMode; }
     void SetTimeMode(TimeMode value) { timeMode = value; }

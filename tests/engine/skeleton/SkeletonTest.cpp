@@ -140,7 +140,7 @@ TEST_F(SkeletonTest, BoundsFollowThePoseAndTheMirroring)
     puppet->Advance(DurationOf("point") / 2);
     const float reach = puppet->Bounds().max.x - 3;
     EXPECT_GT(reach, resting.max.x - 3 + 0.3f);
-    puppet->Object()->SetLocalScale({-1, 1, 1});
+    puppet->Object()->SetLocalScale(Vec2(-1, 1));
     EXPECT_NEAR(puppet->Bounds().min.x, 3 - reach, 1e-4f);
 }
 
