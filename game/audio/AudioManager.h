@@ -6,6 +6,7 @@
 namespace qs {
 
 class Actor;
+class EventManager;
 class MusicConfig;
 class SoundConfig;
 
@@ -60,6 +61,10 @@ private:
 
     void BindSources();
     void SubscribeToEvents();
+    void SubscribeInterfaceSounds(EventManager& events);
+    void SubscribeServiceSounds(EventManager& events);
+    void SubscribeLevelSounds(EventManager& events);
+    template <class Event> void PlayOn(Event& event, GameSoundMarker marker, Ref<SceneObject> object = {});
     template <class Marker> Asset<AudioClip> FindClip(Marker marker, Ref<SceneObject> object) const;
 
     Routine ChangeMusic(Playlist list, float duration);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/audio/Theme.h"
-#include "game/core/MainManager.h"
+#include "game/core/ContentType.h"
 
 #include <map>
 
@@ -23,7 +23,7 @@ public:
     /// Becomes the theme manager's configuration.
     void Init();
 
-    Ref<Theme> GetTheme(MainManager::ContentType content) const;
+    Ref<Theme> GetTheme(ContentType content) const;
     /// The level's own theme, or else its location's.
     Ref<Theme> GetTheme(int location, int level) const;
     Ref<Theme> ThemeOrDefault(Ref<Theme> theme) const { return theme ? theme : defaultTheme; }

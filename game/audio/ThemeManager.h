@@ -13,7 +13,7 @@ public:
     /// None fades the music out.
     void SetTheme(Ref<Theme> theme, float duration);
     /// The theme that the configuration gives to that content, or to that level when the content is one.
-    void SetCurrentTheme(MainManager::ContentType content, int location, int level, float duration);
+    void SetCurrentTheme(ContentType content, int location, int level, float duration);
     /// The same, for what is on screen.
     void SetCurrentTheme(float duration);
 
