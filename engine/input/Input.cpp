@@ -3,15 +3,16 @@
 #include "engine/assets/Content.h"
 #include "engine/input/Bindings.h"
 #include "engine/input/Devices.h"
-#include "engine/scene/World.h"
+#include "engine/platform/Window.h"
 
 namespace qs::Input {
 
 namespace {
 
-struct InputService : Service {
+struct InputService : Service, Referent {
     InputService()
     {
+        World::Get<Window>().eventArrived.Add(this, [this](const SDL_Event& event) { devices.Queue(event); });
         Guarded(nullptr, [this] {
             if (const std::optional<Data> file = Content::ReadData("input.yaml")) bindings.Read(*file);
         });
@@ -59,6 +60,5 @@ bool IsTyping() { return TheDevices().typing; }
 const std::vector<Keystroke>& Keystrokes() { return TheDevices().keystrokes; }
 
 void WatchControllers() { TheDevices().WatchControllers(); }
-void Feed(const SDL_Event& event) { TheDevices().Queue(event); }
 
 } // namespace qs::Input

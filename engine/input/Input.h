@@ -7,8 +7,6 @@
 #include <string_view>
 #include <vector>
 
-union SDL_Event;
-
 namespace qs {
 
 /// One step of typing: a piece of text, or else a key, which repeats while it is held.
@@ -51,10 +49,8 @@ bool IsTyping();
 /// This frame's, in order.
 const std::vector<Keystroke>& Keystrokes();
 
-/// For the program's loop: starts looking for controllers, now and whenever one is plugged in.
+/// Starts looking for controllers, now and whenever one is plugged in.
 void WatchControllers();
-/// For the program's loop: takes any event, and acts on those of input devices at the start of the next frame.
-void Feed(const SDL_Event& event);
 
 } // namespace Input
 

@@ -17,6 +17,13 @@ template <class F> void Reporting(F step)
     }
 }
 
+/// What a lone value sets, as in `Text: Play` or `rect: stretch`.
+std::string FirstField(const ClassInfo& info)
+{
+    if (!info.fields.empty()) return info.fields.front().name;
+    return info.base ? FirstField(*info.base) : "";
+}
+
 } // namespace
 
 SceneObject& SceneBuilder::BuildScene(const std::string& name, const Data& objects)
@@ -110,7 +117,7 @@ void SceneBuilder::ApplyComponent(const Data& className, const Data& fields, Sce
     const auto found = std::ranges::find(inherited, info, &Component::info);
     Component* component = found != inherited.end() ? *found : &object.Attach(*info);
     std::erase(inherited, component);
-    if (!fields.Entries().empty()) unread.emplace_back(component, &fields);
+    if (fields.IsScalar() || !fields.Entries().empty()) unread.emplace_back(component, &fields);
 }
 
 void SceneBuilder::Link(SceneObject& top, const std::vector<FieldOverride>& overrides)
@@ -122,7 +129,8 @@ void SceneBuilder::Link(SceneObject& top, const std::vector<FieldOverride>& over
         });
     };
     for (const auto& [component, fields] : unread) {
-        for (const Data& value : fields->Entries()) read(component, value.Key(), value);
+        if (fields->IsScalar()) read(component, FirstField(component->Class()), *fields);
+        else for (const Data& value : fields->Entries()) read(component, value.Key(), value);
     }
     for (const FieldOverride& given : overrides) {
         for (SceneObject* object : top.Tree()) {

@@ -1,6 +1,7 @@
 #include "engine/ui/controls/InputField.h"
 
 #include "engine/input/Input.h"
+#include "engine/platform/Device.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/Text.h"
 
@@ -151,9 +152,16 @@ void InputField::Handle(const Keystroke& stroke)
 
 void InputField::HandleShortcut(const Keystroke& stroke)
 {
-    if (stroke.key != Key::A) return;
-    mark = 0;
-    MoveCaret(text.size(), true);
+    const auto [from, to] = std::minmax({caret, mark});
+    if (stroke.key == Key::A) {
+        mark = 0;
+        MoveCaret(text.size(), true);
+    } else if (stroke.key == Key::V) {
+        Insert(Device::ClipboardText());
+    } else if ((stroke.key == Key::C || stroke.key == Key::X) && from != to) {
+        Device::SetClipboardText(text.substr(from, to - from));
+        if (stroke.key == Key::X) Insert({});
+    }
 }
 
 void InputField::Insert(std::string_view typed)
