@@ -51,8 +51,12 @@ void AnimatedProperty::BindComponent(KeyedProperty property, Ref<SceneObject> ob
     const auto setAlpha = [](auto& on, Key key) { on.SetColor(on.GetColor().WithAlpha(key.value.x)); };
     const auto setPicture = [](auto& on, Key key) { on.SetPicture(key.picture); };
     switch (property) {
-    case KeyedProperty::Size: Try<RectTransform>(object, [](auto& rect, Key key) { rect.SetSizeDelta(key.value); }); break;
-    case KeyedProperty::Fill: Try<Image>(object, [](Image& image, Key key) { image.SetFillAmount(key.value.x); }); break;
+    case KeyedProperty::Size:
+        Try<RectTransform>(object, [](auto& rect, Key key) { rect.SetSizeDelta(key.value); });
+        break;
+    case KeyedProperty::Fill:
+        Try<Image>(object, [](Image& image, Key key) { image.SetFillAmount(key.value.x); });
+        break;
     case KeyedProperty::Color:
         Try<Graphic>(object, setColor);
         Try<SpriteRenderer>(object, setColor);

@@ -42,7 +42,10 @@ float Animator::GetNumber(const std::string& name) const
     return controller && controller->numbers.contains(name) ? controller->numbers.at(name) : 0;
 }
 
-std::string Animator::StateName(int layer) const { return layer < Count(playheads) ? playheads[layer].state->name : ""; }
+std::string Animator::StateName(int layer) const
+{
+    return layer < Count(playheads) ? playheads[layer].state->name : "";
+}
 
 float Animator::StateLength(int layer) const { return layer < Count(playheads) ? playheads[layer].state->length : 0; }
 

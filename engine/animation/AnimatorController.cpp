@@ -59,7 +59,8 @@ std::vector<AnimatorEvent> ReadEvents(const Data& times)
         for (const Data& call : entry.IsList() ? entry.Items() : std::vector{entry}) {
             const std::string& text = call.AsText();
             const std::size_t blank = std::min(text.find(' '), text.size());
-            events.push_back({entry.KeyAsData().AsFloat(), text.substr(0, blank), Data(Trim(text.substr(blank))), call});
+            events.push_back(
+                {entry.KeyAsData().AsFloat(), text.substr(0, blank), Data(Trim(text.substr(blank))), call});
         }
     }
     std::ranges::stable_sort(events, {}, &AnimatorEvent::time);
@@ -142,7 +143,8 @@ AnimatorTrack AnimatorController::ReadTrack(const Data& data)
     AnimatorTrack track{AddTarget(data), {}};
     const KeyedProperty property = targets[track.target].property;
     if (!data.IsMap()) track.keys.push_back(ReadValue(data, property));
-    else for (const Data& entry : data.Entries()) track.keys.push_back(ReadKey(entry, property));
+    else
+        for (const Data& entry : data.Entries()) track.keys.push_back(ReadKey(entry, property));
     if (track.keys.empty()) data.Fail("a track needs a key");
     std::ranges::stable_sort(track.keys, {}, &AnimatorKey::time);
     return track;
@@ -157,7 +159,8 @@ int AnimatorController::AddTarget(const Data& track)
     if (optional) path.pop_back();
 
     const std::string word = track.Key().substr(dot + 1);
-    const auto property = word.empty() ? std::nullopt : EnumFromName<KeyedProperty>(ToUpper(word.substr(0, 1)) + word.substr(1));
+    const auto property =
+        word.empty() ? std::nullopt : EnumFromName<KeyedProperty>(ToUpper(word.substr(0, 1)) + word.substr(1));
     if (!property) track.Fail("\"" + word + "\" cannot be keyed: see docs/formats/animators.md");
 
     for (int i = 0; i < Count(targets); ++i) {
@@ -175,11 +178,13 @@ void AnimatorController::ReadTransitions(const Data& transitions, const Data& st
         if (entry) transition.to = StateIndex(entry, states);
         for (const std::string& word : SplitWords(entry.Key())) {
             const bool negated = word.starts_with('!');
-            if (Contains(bools, word.substr(negated))) transition.conditions.emplace_back(word.substr(negated), !negated);
+            if (Contains(bools, word.substr(negated)))
+                transition.conditions.emplace_back(word.substr(negated), !negated);
             else if (negated || !transition.trigger.empty()) entry.Fail("\"" + word + "\" is not one of \"bools\"");
             else transition.trigger = word;
         }
-        if (!transition.trigger.empty() && !Contains(triggers, transition.trigger)) triggers.push_back(transition.trigger);
+        if (!transition.trigger.empty() && !Contains(triggers, transition.trigger))
+            triggers.push_back(transition.trigger);
         from.transitions.push_back(std::move(transition));
     }
 }

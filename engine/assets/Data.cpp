@@ -62,7 +62,8 @@ private:
         open.push_back({Make(Data::Kind::List, mark), anchor, {}});
     }
 
-    void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor, YAML::EmitterStyle::value) override
+    void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
+                    YAML::EmitterStyle::value) override
     {
         open.push_back({Make(Data::Kind::Map, mark), anchor, {}});
     }

@@ -8,8 +8,8 @@
 namespace qs {
 
 /// A parsed JSON value. The reader is forgiving, since sheets are edited by hand: commas between values may be doubled,
-/// trailing or missing, and texts may hold raw line breaks. Every number is a 32-bit float, and a repeated key keeps its
-/// last value. No accessor fails: the wrong kind gives an empty value.
+/// trailing or missing, and texts may hold raw line breaks. Every number is a 32-bit float, and a repeated key keeps
+/// its last value. No accessor fails: the wrong kind gives an empty value.
 class Json {
 public:
     enum class Kind { Null, Bool, Number, Text, Array, Object };

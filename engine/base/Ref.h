@@ -87,15 +87,14 @@ public:
     Ref(std::nullptr_t) {}
 
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(U* target) : pointer(target)
+    requires std::convertible_to<U*, T*> Ref(U* target) : pointer(target)
     {
         if (target) handle = static_cast<const Referent*>(target)->handle;
     }
 
     template <class U>
-        requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
-    Ref(const Ref<U>& other) : pointer(other.GetEvenIfDestroyed()), handle(other.handle)
+    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other)
+        : pointer(other.GetEvenIfDestroyed()), handle(other.handle)
     {
     }
 

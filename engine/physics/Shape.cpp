@@ -41,7 +41,8 @@ std::optional<Vec2> CircleWayOut(Vec2 center, float radius, const Shape& other)
 Vec2 ExtentAlong(const Polygon& polygon, Vec2 axis)
 {
     Vec2 extent(glm::dot(polygon.front(), axis));
-    for (const Vec2 p : polygon) extent = {std::min(extent.x, glm::dot(p, axis)), std::max(extent.y, glm::dot(p, axis))};
+    for (const Vec2 p : polygon)
+        extent = {std::min(extent.x, glm::dot(p, axis)), std::max(extent.y, glm::dot(p, axis))};
     return extent;
 }
 

@@ -68,7 +68,8 @@ public:
     void CallAfter(float delay, std::function<void()> call, MemberId id = {});
     template <class T> void CallAfter(float delay, void (T::*operation)())
     {
-        CallAfter(delay, [this, operation] { (static_cast<T*>(this)->*operation)(); }, operation);
+        CallAfter(
+            delay, [this, operation] { (static_cast<T*>(this)->*operation)(); }, operation);
     }
     bool IsCallPending(MemberId operation) const;
     void CancelCalls(MemberId operation);
@@ -107,19 +108,27 @@ template <std::derived_from<Component> T> Ref<T> Instantiate(Ref<T> original, Re
 
 template <class T> ClassInfo& ClassOf()
 {
-    static ClassInfo info = [] {
-        using Inherited = void (Component::*)();
-        ClassInfo made;
-        // An override changes the type of the member pointer, or, when private, makes it unnameable.
-        made.steps = {!requires { requires std::same_as<decltype(&T::Update), Inherited>; },
-                      !requires { requires std::same_as<decltype(&T::Animate), Inherited>; },
-                      !requires { requires std::same_as<decltype(&T::LateUpdate), Inherited>; }};
-        if constexpr (std::is_default_constructible_v<T>) {
-            made.create = []() -> std::unique_ptr<Component> { return std::unique_ptr<Component>(new T); };
-        }
-        return made;
-    }();
-    return info;
+    static ClassInfo info =
+                         [] {
+                             using Inherited = void (Component::*)();
+                             ClassInfo made;
+                             // An override changes the type of the member pointer, or, when private, makes it
+                             // unnameable.
+                             made.steps = {!requires {requires std::same_as<decltype(&T::Update), Inherited>;
+                         },
+                     !requires
+    {
+        requires std::same_as<decltype(&T::Animate), Inherited>;
+    }
+    , !requires { requires std::same_as<decltype(&T::LateUpdate), Inherited>; }
+};
+if constexpr (std::is_default_constructible_v<T>) {
+    made.create = []() -> std::unique_ptr<Component> { return std::unique_ptr<Component>(new T); };
+}
+return made;
+}
+();
+return info;
 }
 
 } // namespace qs

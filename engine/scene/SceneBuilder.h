@@ -27,7 +27,8 @@ private:
     void Apply(const Data& description, SceneObject& object);
     void ApplyTransform(const Data& description, SceneObject& object);
     void ApplyComponents(const Data& description, SceneObject& object);
-    void ApplyComponent(const Data& className, const Data& fields, SceneObject& object, std::vector<Component*>& inherited);
+    void ApplyComponent(const Data& className, const Data& fields, SceneObject& object,
+                        std::vector<Component*>& inherited);
 
     std::vector<std::pair<Component*, const Data*>> unread;
 };

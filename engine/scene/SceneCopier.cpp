@@ -32,7 +32,8 @@ SceneObject& SceneCopier::CopyTree(const SceneObject& original, SceneObject* par
     return copy;
 }
 
-SceneObject& SceneCopier::Instantiate(const SceneObject& original, Ref<SceneObject> parent, std::optional<Vec3> position)
+SceneObject& SceneCopier::Instantiate(const SceneObject& original, Ref<SceneObject> parent,
+                                      std::optional<Vec3> position)
 {
     SceneObject& copy = Copy(original, nullptr);
     copy.Enter(parent ? *parent : World::Current().GetScenes().Active());

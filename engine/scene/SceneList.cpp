@@ -85,7 +85,8 @@ bool SceneList::CarryOut(Request& request)
     request.operation->progress = SceneLoad::readyProgress;
     if (request.operation->held) return false;
 
-    while (request.action == Action::Replace && !root.children.empty()) World::Current().DestroyNow(*root.children.back());
+    while (request.action == Action::Replace && !root.children.empty())
+        World::Current().DestroyNow(*root.children.back());
     request.built->Enter(root);
     request.built->RefreshActivity();
     activated.push_back(request.operation);

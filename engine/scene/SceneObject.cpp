@@ -138,7 +138,8 @@ void SceneObject::SetParent(Ref<SceneObject> newParent, Keep keep)
     NotifyParentChanged();
     if (keep == Keep::World) {
         const Vec2 outer = parent->WorldScale();
-        SetLocalScale({outer.x != 0 ? worldScale.x / outer.x : scale.x, outer.y != 0 ? worldScale.y / outer.y : scale.y});
+        SetLocalScale(
+            {outer.x != 0 ? worldScale.x / outer.x : scale.x, outer.y != 0 ? worldScale.y / outer.y : scale.y});
         SetAngle(worldAngle);
         SetPosition(worldPosition);
     }
@@ -274,7 +275,10 @@ Vec3 SceneObject::Position() const
     return {position, worldZ};
 }
 
-void SceneObject::SetPosition(Vec2 value) { SetLocalPosition(parent ? parent->ToWorld().Inverse().Point(value) : value); }
+void SceneObject::SetPosition(Vec2 value)
+{
+    SetLocalPosition(parent ? parent->ToWorld().Inverse().Point(value) : value);
+}
 
 void SceneObject::SetPosition(Vec3 value)
 {

@@ -134,7 +134,10 @@ public:
 
     // `T` may be any base class or interface. The searches include this object, whether or not it is active.
     template <class T> Ref<T> GetComponent() const { return Own(detail::CastTo<T>).template As<T>(); }
-    template <class T> std::vector<Ref<T>> GetComponents() const { return detail::RefsOf<T>(AllOwn(detail::CastTo<T>)); }
+    template <class T> std::vector<Ref<T>> GetComponents() const
+    {
+        return detail::RefsOf<T>(AllOwn(detail::CastTo<T>));
+    }
     template <class T> Ref<T> FindInChildren(Include include = Include::Active) const
     {
         return Below(detail::CastTo<T>, include).template As<T>();

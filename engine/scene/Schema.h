@@ -55,18 +55,27 @@ template <class T, auto Accessor> struct ScalarCodec : PlainCodec<T> {
     static void Read(const Data& data, T& value, const Linker&) { value = (data.*Accessor)(); }
 };
 
-template <> struct Codec<bool> : ScalarCodec<bool, &Data::AsBool> {};
-template <> struct Codec<int> : ScalarCodec<int, &Data::AsInt> {};
-template <> struct Codec<float> : ScalarCodec<float, &Data::AsFloat> {};
-template <> struct Codec<std::string> : ScalarCodec<std::string, &Data::AsText> {};
-template <> struct Codec<Vec2> : ScalarCodec<Vec2, &Data::AsVec2> {};
-template <> struct Codec<Vec3> : ScalarCodec<Vec3, &Data::AsVec3> {};
-template <> struct Codec<Vec4> : ScalarCodec<Vec4, &Data::AsVec4> {};
-template <> struct Codec<Color> : ScalarCodec<Color, &Data::AsColor> {};
+template <> struct Codec<bool> : ScalarCodec<bool, &Data::AsBool> {
+};
+template <> struct Codec<int> : ScalarCodec<int, &Data::AsInt> {
+};
+template <> struct Codec<float> : ScalarCodec<float, &Data::AsFloat> {
+};
+template <> struct Codec<std::string> : ScalarCodec<std::string, &Data::AsText> {
+};
+template <> struct Codec<Vec2> : ScalarCodec<Vec2, &Data::AsVec2> {
+};
+template <> struct Codec<Vec3> : ScalarCodec<Vec3, &Data::AsVec3> {
+};
+template <> struct Codec<Vec4> : ScalarCodec<Vec4, &Data::AsVec4> {
+};
+template <> struct Codec<Color> : ScalarCodec<Color, &Data::AsColor> {
+};
 
 template <class E>
-    requires std::is_enum_v<E>
-struct Codec<E> : ScalarCodec<E, &Data::AsEnum<E>> {};
+requires std::is_enum_v<E>
+struct Codec<E> : ScalarCodec<E, &Data::AsEnum<E>> {
+};
 
 template <class T> struct Codec<Asset<T>> : PlainCodec<Asset<T>> {
     static void Read(const Data& data, Asset<T>& value, const Linker&)
@@ -162,7 +171,8 @@ public:
 
     template <class R, class C> Schema& Operation(const char* name, R (C::*operation)())
     {
-        info.operations.push_back({name, [operation](Component& on, const Data&) { (static_cast<T&>(on).*operation)(); }});
+        info.operations.push_back(
+            {name, [operation](Component& on, const Data&) { (static_cast<T&>(on).*operation)(); }});
         return *this;
     }
 
@@ -195,7 +205,10 @@ private:
 };
 
 template <class T>
-concept Described = requires(Schema<T>& schema) { T::Describe(schema); };
+concept Described = requires(Schema<T>& schema)
+{
+    T::Describe(schema);
+};
 
 /// A record is a plain struct with a `Describe` of its own, written as a map.
 template <Described T> struct Codec<T> {

@@ -46,8 +46,9 @@ void SignalBase::Send(const void* arguments, const std::string& value) const
     const auto snapshot = handlers;
     for (const Listener& listener : std::vector(listeners)) {
         if (!listener.target) continue;
-        Guarded(listener.target.Get(),
-                [&] { listener.target->Call(listener.operation, listener.argument ? *listener.argument : Data(value)); });
+        Guarded(listener.target.Get(), [&] {
+            listener.target->Call(listener.operation, listener.argument ? *listener.argument : Data(value));
+        });
     }
     if (!snapshot) return;
     for (const Handler& handler : *snapshot) {

@@ -6,7 +6,6 @@
 #include "engine/scene/SceneList.h"
 #include "engine/scene/Scheduler.h"
 
-
 namespace qs {
 namespace {
 World* current = nullptr;
@@ -212,7 +211,8 @@ void World::Override(const std::string& assignment)
     const std::size_t equals = assignment.find('=');
     const std::size_t dot = assignment.rfind('.', equals);
     const Data whole(assignment);
-    if (equals == assignment.npos || dot == assignment.npos) whole.Fail("\"" + assignment + "\" is not Class.field=value");
+    if (equals == assignment.npos || dot == assignment.npos)
+        whole.Fail("\"" + assignment + "\" is not Class.field=value");
 
     const std::string className = assignment.substr(0, dot), field = assignment.substr(dot + 1, equals - dot - 1);
     const ClassInfo* info = ClassInfo::Find(className);

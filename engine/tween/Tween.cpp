@@ -163,7 +163,8 @@ void Tween::Stop(Ref<SceneObject> owner, const std::string& name)
 
 bool Tween::IsRunning(Ref<SceneObject> owner)
 {
-    return owner && std::ranges::any_of(World::Get<TweenList>().tweens, [&](const auto& t) { return t->owner == owner; });
+    return owner &&
+           std::ranges::any_of(World::Get<TweenList>().tweens, [&](const auto& t) { return t->owner == owner; });
 }
 
 } // namespace qs

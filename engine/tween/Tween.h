@@ -10,7 +10,8 @@ namespace qs {
 /// It is linear and on game time unless told otherwise, takes its first step in the frame's animation phase, and ends
 /// exactly on its target. The settings are chained onto the call that starts it; do not keep the reference.
 ///
-///     Tween::Value(Object(), 1, 0, 0.3f, [this](float a) { SetAlpha(a); }).Eased(Ease::InQuart).Then([this] { Hide(); });
+///     Tween::Value(Object(), 1, 0, 0.3f, [this](float a) { SetAlpha(a); }).Eased(Ease::InQuart).Then([this] { Hide();
+///     });
 class Tween {
 public:
     enum class Kind { Value, Move, Scale, Rotate, Punch, Shake };
@@ -28,7 +29,8 @@ public:
     /// Jitters the local position by up to `amount`, less and less.
     static Tween& Shake(Ref<SceneObject> object, Vec2 amount, float seconds);
     /// Along a smooth curve through the points, from the first on, with the same time between each two.
-    static Tween& MoveAlong(Ref<SceneObject> object, std::vector<Vec3> points, float seconds, Space space = Space::World);
+    static Tween& MoveAlong(Ref<SceneObject> object, std::vector<Vec3> points, float seconds,
+                            Space space = Space::World);
 
     // A stopped tween leaves things as they are and does not call `Then`.
     static void Stop(Ref<SceneObject> owner);

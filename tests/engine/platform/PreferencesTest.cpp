@@ -24,7 +24,10 @@ protected:
         RunFrames();
     }
 
-    static std::string TextOf(int generation) { return std::string(20'000, 'x') + "\"\nกЖ" + std::to_string(generation); }
+    static std::string TextOf(int generation)
+    {
+        return std::string(20'000, 'x') + "\"\nกЖ" + std::to_string(generation);
+    }
 
     const std::filesystem::path file = UserFolder() / "preferences.json";
 };

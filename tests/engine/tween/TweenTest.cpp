@@ -1,5 +1,6 @@
 #include "engine/tween/Tween.h"
 
+#include "engine/base/Enum.h"
 #include "tests/support/EngineTest.h"
 
 namespace qs {
@@ -47,11 +48,12 @@ TEST_F(TweenTest, OnlyRealTimeRunsInAPausedGame)
 TEST_F(TweenTest, CanBeStoppedAndReplacedFromItsOwnCallback)
 {
     int steps = 0;
-    Tween::Value(object, 0, 1, 0, [&](float) {
-        ++steps;
-        Tween::Stop(object, Tween::Kind::Value);
-        Tween::MoveTo(object, Vec3(4), 0.1f).Then([&] { Destroy(object); });
-    })
+    Tween::Value(object, 0, 1, 0,
+                 [&](float) {
+                     ++steps;
+                     Tween::Stop(object, Tween::Kind::Value);
+                     Tween::MoveTo(object, Vec3(4), 0.1f).Then([&] { Destroy(object); });
+                 })
         .Looped(Tween::Loop::Repeat)
         .Then([] { ADD_FAILURE() << "a stopped tween ended"; });
     RunFor(1s);
