@@ -10,7 +10,7 @@ constexpr int none = SkeletonData::none;
 SkeletonData SkeletonReader::Read(const std::string& name)
 {
     source.Top().AllowOnly({"extends", "pictures", "views", "size", "pivot", "bones", "slots", "hide", "before",
-                            "builds", "looks", "skins", "poses", "animations", "variants", "still"});
+                            "builds", "looks", "skins", "poses", "animations", "variants", "still", "only"});
     made.name = name;
     made.size = source.Top().Required("size").AsVec2();
     for (const Entry& bone : source.Section("bones")) ReadBone(bone);

@@ -49,6 +49,7 @@ private:
     // Animations: SkeletonReaderAnimations.cpp
     void ReadAnimations();
     void ReadVariant(const Entry& variant);
+    void KeepOnly(const Data& names);
     void AddAnimation(const std::string& name, const Data& animation, const Data& under, const Data& over);
     void AddPose(const Data& pose, Tracks& tracks, int depth = 0) const;
     void AddTrack(const Data& track, Tracks& tracks) const;

@@ -60,6 +60,18 @@ void SkeletonReader::ReadAnimations()
     for (const Entry& animation : source.Section("animations"))
         AddAnimation(animation.Name(), animation.Latest(), {}, {});
     for (const Entry& variant : source.Section("variants")) ReadVariant(variant);
+    if (const Data& names = source.Top()["only"]) KeepOnly(names);
+}
+
+void SkeletonReader::KeepOnly(const Data& names)
+{
+    std::vector<SkeletonClip> kept;
+    for (const Data& name : names.Items()) {
+        const SkeletonClip* animation = made.FindAnimation(name.AsText());
+        if (!animation) name.Fail("there is no animation \"" + name.AsText() + "\"");
+        kept.push_back(*animation);
+    }
+    made.animations = std::move(kept);
 }
 
 void SkeletonReader::ReadVariant(const Entry& variant)

@@ -36,6 +36,13 @@ TEST_F(CastTest, EveryViewHasEveryAnimationThatTheGameAsksFor)
     }
 }
 
+TEST_F(CastTest, TheLoadingScreensFigureHasOnlyItsChosenAnimations)
+{
+    const Asset<SkeletonData> data = LoadAsset<SkeletonData>("Person/Loading");
+    EXPECT_TRUE(data->FindAnimation("walk_tray"));
+    EXPECT_FALSE(data->FindAnimation("die"));
+}
+
 TEST_F(CastTest, APlantedFootStaysPutAtTwoUnitsASecondWhateverTheFiguresSize)
 {
     constexpr float groundSpeed = 200;
