@@ -203,8 +203,10 @@ void Batch::Add(const Patch& patch, const Affine& localToTarget, std::span<const
     if (highlight <= 0) return;
 
     // With premultiplied colours, drawing at an alpha of 0 adds light: no other blend mode, so no other draw call.
-    const std::uint8_t light = Byte(highlight * Clamp01(color.a));
-    for (Point& point : points) point.color = {light, light, light, 0};
+    // The light takes the tint, or a white picture that is coloured by its tint would bleach.
+    Pixel light = Premultiplied(color.WithAlpha(highlight * Clamp01(color.a)));
+    light.a = 0;
+    for (Point& point : points) point.color = light;
     submit();
 }
 
