@@ -35,7 +35,9 @@ void SkeletonPlayer::InitializeOnce()
 
 void SkeletonPlayer::Wake(int seed)
 {
-    blinkClock = static_cast<float>(std::abs(seed % 601)) * 0.618f;
+    // Squared, so that evenly spaced seeds cannot fall in step with the period of a blink.
+    const int step = seed % 997;
+    blinkClock = static_cast<float>(step * step % 997) / 7;
     InitializeOnce();
 }
 
