@@ -150,12 +150,12 @@ AnimatorTrack AnimatorController::ReadTrack(const Data& data)
     return track;
 }
 
-// Written as "property", "Child/Path.property", or "Child/Path?.property" when the child may be absent.
+// Written as "property", "Child/Path.property", or "Child/Path~.property" when the child may be absent.
 int AnimatorController::AddTarget(const Data& track)
 {
     const std::size_t dot = track.Key().rfind('.');
     std::string path = dot == std::string::npos ? "" : track.Key().substr(0, dot);
-    const bool optional = path.ends_with('?');
+    const bool optional = path.ends_with('~');
     if (optional) path.pop_back();
 
     const std::string word = track.Key().substr(dot + 1);

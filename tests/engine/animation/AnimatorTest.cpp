@@ -23,7 +23,7 @@ states:
 layers:
   - on: {lit: Lit, "!lit": Dark}
     states:
-      Dark: {keys: {Leaf.scale: 1, Absent?.x: 1}}
+      Dark: {keys: {Leaf.scale: 1, Absent~.x: 1}}
       Lit: {loop: true, keys: {Leaf.scale: {0: 1, 1: 2}}}
 )");
         LoadScene("- {name: Door, components: [Animator: {controller: Door}], children: [{name: Leaf}]}");
