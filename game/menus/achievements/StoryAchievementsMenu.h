@@ -4,7 +4,17 @@
 
 namespace qs {
 
-/// The menu of the story achievements' room.
-class StoryAchievementsMenu : public Menu {};
+class Button;
+
+/// The menu over the story achievements' scene.
+class StoryAchievementsMenu : public Menu {
+public:
+    static void Describe(Schema<StoryAchievementsMenu>& schema);
+
+    void Init() override;
+    void OnBackButtonClicked();
+
+    Ref<Button> backButton;
+};
 
 } // namespace qs

@@ -4,7 +4,33 @@
 
 namespace qs {
 
-/// Asks for the name of a new profile.
-class NewProfilePopup : public Popup {};
+class InputField;
+
+/// Asks for a name: that of a new profile, or of the selected one while it is still blank.
+class NewProfilePopup : public Popup {
+public:
+    static void Describe(Schema<NewProfilePopup>& schema);
+
+    void Open() override;
+    /// The first profile has already seen the intro, so naming it does not play that again.
+    void Open(bool firstProfile);
+    bool Escape() override;
+
+    /// Judges the name as it would be stored. The message says what is wrong with it.
+    bool IsNameValid(const std::string& name, std::string& validationMessage) const;
+
+    void OnFirstFrame() override;
+
+private:
+    void Update() override;
+    void OnValueChanged();
+    void Accept();
+    void StoreName();
+
+    Ref<InputField> nameInput;
+    Ref<Button> acceptButton, backButton;
+    int minCharacters = 3;
+    bool editingFirstProfile = false;
+};
 
 } // namespace qs
