@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "engine/input/Input.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
@@ -30,7 +31,9 @@ void Application::OpenWindow()
 {
     if (options.size) window.Pin(options.size->width, options.size->height);
     window.SetFullScreen(Preferences::GetInt("FULLSCREEN_KEY", 1) == 1);
-    if (!options.world.headless) window.Open("Quayside");
+    if (options.world.headless) return;
+    window.Open("Quayside");
+    Input::WatchControllers();
 }
 
 ExitStatus Application::Run()

@@ -17,6 +17,12 @@ template <class F> void Reporting(F step)
     }
 }
 
+bool Carries(const SceneObject& object, std::string_view className)
+{
+    const ClassInfo& info = *ClassInfo::Find(className);
+    return std::ranges::any_of(object.Components(), [&](const Component* own) { return own->Class().IsA(info); });
+}
+
 /// What a lone value sets, as in `Text: Play` or `rect: stretch`.
 std::string FirstField(const ClassInfo& info)
 {
@@ -106,6 +112,10 @@ void SceneBuilder::ApplyComponents(const Data& description, SceneObject& object)
             ApplyComponent(fields.KeyAsData(), fields, object, inherited);
         });
     }
+    // Added before linking, so that a field can refer to a rectangle that was not spelled out.
+    if (!Carries(object, "RectTransform") && (Carries(object, "UIElement") || Carries(object, "Canvas"))) {
+        object.Attach(*ClassInfo::Find("RectTransform"));
+    }
 }
 
 // The first mention of a class changes the template's first component of that class, and so on; the rest are added.
@@ -130,7 +140,8 @@ void SceneBuilder::Link(SceneObject& top, const std::vector<FieldOverride>& over
     };
     for (const auto& [component, fields] : unread) {
         if (fields->IsScalar()) read(component, FirstField(component->Class()), *fields);
-        else for (const Data& value : fields->Entries()) read(component, value.Key(), value);
+        else
+            for (const Data& value : fields->Entries()) read(component, value.Key(), value);
     }
     for (const FieldOverride& given : overrides) {
         for (SceneObject* object : top.Tree()) {

@@ -42,7 +42,7 @@ void Canvas::Describe(Schema<Canvas>& schema)
 
 void Canvas::OnParentChanged()
 {
-    if (Root() != this && !GetComponent<RectTransform>()) GetRect()->Stretch();
+    if (Root() != this && GetRect()->IsUnspecified()) GetRect()->Stretch();
     // What is on it is created with a rectangle of the right size around it.
     Fit();
 }

@@ -6,7 +6,7 @@
 namespace qs {
 
 namespace {
-const Registration<Graphic> registration("Graphic");
+const Registration<Graphic, UIElement> registration("Graphic");
 }
 
 void Graphic::Describe(Schema<Graphic>& schema)

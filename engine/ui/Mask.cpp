@@ -5,7 +5,7 @@
 namespace qs {
 
 namespace {
-const Registration<Mask> registration("Mask");
+const Registration<Mask, UIElement> registration("Mask");
 }
 
 } // namespace qs

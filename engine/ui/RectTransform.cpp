@@ -55,6 +55,7 @@ template <> struct Codec<Anchors> : PlainCodec<Anchors> {
             const Vec4 box = data.Items().size() == 2 ? Vec4(data.AsVec2(), data.AsVec2()) : data.AsVec4();
             anchors = {{box.x, box.y}, {box.z, box.w}};
         }
+        anchors.given = true;
     }
 };
 
@@ -82,6 +83,7 @@ Ref<RectTransform> RectTransform::Of(Ref<SceneObject> object)
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max)
 {
+    anchor.given = true;
     if (anchor.min == min && anchor.max == max) return;
     anchor.min = min;
     anchor.max = max;

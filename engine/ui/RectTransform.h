@@ -17,6 +17,8 @@ struct Anchors {
     Vec2 min{0.5f}, max{0.5f};
     /// The pivot of a rectangle that names none.
     Vec2 pivot{0.5f};
+    /// False while they are only the default.
+    bool given = false;
 };
 
 /// Gives an object a rectangle that follows its parent's. The anchors mark a box in the parent's rectangle, less the
@@ -54,6 +56,8 @@ public:
     void SetWidth(float width) { SetLength(horizontalAxis, width); }
     void SetHeight(float height) { SetLength(verticalAxis, height); }
 
+    /// It was given neither anchors nor a size.
+    bool IsUnspecified() const { return !anchor.given && !sizeDelta; }
     /// Whether the length along `axis` is left to the content: it was never given and does not stretch.
     bool HasNaturalLength(int axis) const { return !sizeDelta && anchor.min[axis] == anchor.max[axis]; }
     void SetNaturalSize(Vec2 value);

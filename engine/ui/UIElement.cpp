@@ -1,15 +1,18 @@
 #include "engine/ui/UIElement.h"
 
+#include "engine/scene/Schema.h"
+
 namespace qs {
+
+namespace {
+const Registration<UIElement> registration("UIElement");
+}
 
 Ref<RectTransform> UIElement::GetRect() const
 {
-    if (ownRect.WasSet()) return ownRect;
-    ownRect = GetComponent<RectTransform>();
-    if (!ownRect) {
+    if (!ownRect.WasSet()) {
         ownRect = RectTransform::Of(Object());
-        const auto stretches = [](const Ref<UIElement>& element) { return element->StretchesByDefault(); };
-        if (std::ranges::any_of(GetComponents<UIElement>(), stretches)) ownRect->Stretch();
+        if (StretchesByDefault() && ownRect->IsUnspecified()) ownRect->Stretch();
     }
     return ownRect;
 }

@@ -15,7 +15,7 @@ public:
     virtual void OnResized() {}
 
 protected:
-    /// Whether the rectangle that is added for it covers the parent's.
+    /// Whether its rectangle covers the parent's when it has neither anchors nor a size.
     virtual bool StretchesByDefault() const { return false; }
 
 private:

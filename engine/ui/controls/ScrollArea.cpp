@@ -9,7 +9,7 @@ namespace qs {
 
 namespace {
 
-const Registration<ScrollArea> registration("ScrollArea");
+const Registration<ScrollArea, UIElement> registration("ScrollArea");
 
 /// How fast the spring pulls overshot content back, and how fast the speed follows the pointer's, per second.
 constexpr float springRate = 18, followRate = 15;

@@ -8,7 +8,7 @@
 namespace qs {
 
 namespace {
-const Registration<Selectable> registration("Selectable");
+const Registration<Selectable, UIElement> registration("Selectable");
 }
 
 void StateColors::Describe(Schema<StateColors>& schema)

@@ -5,7 +5,7 @@
 namespace qs {
 
 namespace {
-const Registration<ContentSizeFitter> registration("ContentSizeFitter");
+const Registration<ContentSizeFitter, UIElement> registration("ContentSizeFitter");
 }
 
 void ContentSizeFitter::Describe(Schema<ContentSizeFitter>& schema)

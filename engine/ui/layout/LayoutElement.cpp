@@ -5,7 +5,7 @@
 namespace qs {
 
 namespace {
-const Registration<LayoutElement> registration("LayoutElement");
+const Registration<LayoutElement, UIElement> registration("LayoutElement");
 }
 
 void LayoutElement::Describe(Schema<LayoutElement>& schema)

@@ -7,7 +7,7 @@
 namespace qs {
 
 namespace {
-const Registration<LayoutGroup> groupRegistration("LayoutGroup");
+const Registration<LayoutGroup, UIElement> groupRegistration("LayoutGroup");
 const Registration<LinearLayoutGroup, LayoutGroup> linearRegistration("LinearLayoutGroup");
 const Registration<HorizontalLayoutGroup, LinearLayoutGroup> horizontalRegistration("HorizontalLayoutGroup");
 const Registration<VerticalLayoutGroup, LinearLayoutGroup> verticalRegistration("VerticalLayoutGroup");

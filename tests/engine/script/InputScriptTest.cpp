@@ -52,10 +52,10 @@ TEST_F(InputScriptTest, UntilReadsEachNewLineOnce)
 TEST_F(InputScriptTest, FindsWorldObjectsThroughTheCameraThatShowsThem)
 {
     LoadCanvas("- {name: Window, rect: {anchor: top-left, size: [400, 200]}, components: [RawImage: {camera: Inset}]}\n"
-               "- {name: Inset, components: [Camera: {size: 1, textureSize: [100, 50], layers: [StoryPopup]}]}");
+               "- {name: Inset, components: [Camera: {size: 1, textureSize: [100, 50], layers: [Inset]}]}");
     LoadScene(R"(
 - {name: Crate, position: [1, 1], components: [BoxCollider: {offset: [1, 0]}]}
-- {name: Key, layer: StoryPopup, position: [101, 0.5]})");
+- {name: Key, layer: Inset, position: [101, 0.5]})");
     FindObject("Inset")->SetPosition(Vec2(100, 0));
 
     ASSERT_TRUE(Play("move Crate"));

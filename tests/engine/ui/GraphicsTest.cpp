@@ -5,9 +5,9 @@
 namespace qs {
 namespace {
 
-using DrawingTest = UITest;
+using GraphicsTest = UITest;
 
-TEST_F(DrawingTest, MasksNestAndGroupsMultiplyAlpha)
+TEST_F(GraphicsTest, MasksNestAndGroupsMultiplyAlpha)
 {
     LoadCanvas(R"(
 - name: Outer
@@ -24,7 +24,7 @@ TEST_F(DrawingTest, MasksNestAndGroupsMultiplyAlpha)
     EXPECT_EQ(shot.At(250, 150).r, 0);
 }
 
-TEST_F(DrawingTest, FillsStartAtTheirOrigins)
+TEST_F(GraphicsTest, FillsStartAtTheirOrigins)
 {
     World::Get<Window>().Resize(192, 108);
     LoadCanvas("- {name: Dial, rect: {anchor: top-left, size: 1000}, components: [Image: {type: Filled}]}");
