@@ -170,3 +170,8 @@ void Window::SetPointerVisible(bool visible)
 }
 
 } // namespace qs
+
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps libraries loaded for the leak checker: once a graphics driver is unloaded, all its caches look like leaks.
+extern "C" int dlclose(void*) { return 0; }
+#endif

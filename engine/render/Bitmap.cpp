@@ -1,15 +1,14 @@
 #include "engine/render/Bitmap.h"
 
-#include <SDL_image.h>
 #include <fmt/format.h>
+#include <png.h>
 
 #include <algorithm>
-#include <memory>
 
 namespace qs {
 namespace {
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+constexpr png_uint_32 longestSide = 16384;
 
 Pixel Premultiplied(Pixel p)
 {
@@ -25,12 +24,6 @@ Pixel Mean(Pixel p, Pixel q, Pixel r, Pixel s)
     return {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
 }
 
-void InitCodecs()
-{
-    // Once, because pages are decoded on two threads and the library counts its users without a lock.
-    [[maybe_unused]] static const int codecs = IMG_Init(IMG_INIT_PNG);
-}
-
 } // namespace
 
 Bitmap::Bitmap(int width, int height, Pixel fill)
@@ -40,30 +33,29 @@ Bitmap::Bitmap(int width, int height, Pixel fill)
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view file)
 {
-    InitCodecs();
-    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1), SDL_FreeSurface);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    png_image image{.version = PNG_IMAGE_VERSION};
+    if (!png_image_begin_read_from_memory(&image, file.data(), file.size())) return std::nullopt;
+    if (std::max(image.width, image.height) > longestSide) {
+        png_image_free(&image);
+        return std::nullopt;
     }
-    if (!surface) return std::nullopt;
-
-    Bitmap bitmap(surface->w, surface->h);
-    for (int y = 0; y < bitmap.height; ++y) {
-        const Pixel* row = static_cast<const Pixel*>(surface->pixels) + y * (surface->pitch / sizeof(Pixel));
-        std::transform(row, row + bitmap.width, &bitmap.At(0, y), Premultiplied);
-    }
+    image.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
+    if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) return std::nullopt;
+    for (Pixel& pixel : bitmap.pixels) pixel = Premultiplied(pixel);
     return bitmap;
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const
 {
-    InitCodecs();
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), width, height, 32,
-                                                             width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32),
-                          SDL_FreeSurface);
-    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
-        throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), SDL_GetError()));
+    png_image image{.version = PNG_IMAGE_VERSION,
+                    .width = static_cast<png_uint_32>(width),
+                    .height = static_cast<png_uint_32>(height),
+                    .format = PNG_FORMAT_RGBA,
+                    .flags = PNG_IMAGE_FLAG_FAST};
+    if (!png_image_write_to_file(&image, file.c_str(), 0, pixels.data(), 0, nullptr)) {
+        throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), image.message));
     }
 }
 

@@ -20,7 +20,7 @@ struct Bitmap {
     Bitmap() = default;
     Bitmap(int width, int height, Pixel fill = {});
 
-    /// None when the bytes are no image.
+    /// None when the bytes are no PNG image.
     static std::optional<Bitmap> Decode(std::string_view file);
     /// Makes the file's folder if need be. Throws `std::runtime_error` when it cannot be written.
     void SavePng(const std::filesystem::path& file) const;

@@ -157,11 +157,4 @@ Bitmap PictureStore::PixelsOf(const Picture& picture)
     return bitmap;
 }
 
-void PictureStore::ReleaseUnused()
-{
-    for (Page& page : pages) {
-        if (page.cells.size() == 1) page.packed = {};
-    }
-}
-
 } // namespace qs

@@ -15,7 +15,7 @@ namespace qs {
 /// Reads the indexes of art sheets and supplies the pixels of their pictures.
 ///
 /// Decoding a PNG page takes several frames, so it starts on another thread as soon as a picture of the page is asked
-/// for by name, which is normally while a scene loads. Each picture is then kept on its own, compressed to a fraction
+/// for by name, which is normally while a scene loads. Each picture is then kept on its own, compressed to a twentieth
 /// of its size, and unpacks in well under a millisecond when it first comes into view.
 class PictureStore : public Service {
 public:
@@ -27,9 +27,6 @@ public:
     void Prefetch(const Picture& picture);
     /// Waits for its page if need be. A page that cannot be read is reported once, and gives transparent pixels.
     Bitmap PixelsOf(const Picture& picture);
-
-    /// Drops the pages that hold a single picture: backdrops, which are large and come with a scene change.
-    void ReleaseUnused() override;
 
 private:
     /// The compressed pixels of each picture on a page; none at all when the page is unreadable.

@@ -73,7 +73,7 @@ TEST_F(ProgramTest, AFailedStepIsNamedAndGivesStatusOne)
 
 TEST_F(ProgramTest, WhatKeepsItFromStartingGivesOneLineAndStatusTwo)
 {
-    WriteContent("scenes/broken.yaml", "- {name: A, components: [Nonesuch: {}]}");
+    WriteContent("scenes/broken.yaml", "- {name: A]");
     const std::pair<std::string, std::string> cases[] = {
         {"--frobnicate", "--frobnicate"},    {"--size 12", "\"12\""},
         {"--size 0x10", "\"0x10\""},         {"--seed many", "--seed"},

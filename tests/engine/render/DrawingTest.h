@@ -7,6 +7,8 @@
 #include "engine/render/Renderer.h"
 #include "tests/support/EngineTest.h"
 
+#include <fmt/format.h>
+
 namespace qs {
 
 inline void PrintTo(const Pixel& p, std::ostream* out) { *out << fmt::format("({}, {}, {})", p.r, p.g, p.b); }
