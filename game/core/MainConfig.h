@@ -1,20 +1,10 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "game/menus/HowToPlayPanel.h"
 
 #include <cstdint>
 
 namespace qs {
-
-class Picture;
-
-/// One entry of the how-to-play page.
-struct HowToPlayHint {
-    static void Describe(Schema<HowToPlayHint>& schema);
-
-    std::string text;
-    Asset<Picture> picture;
-};
 
 /// The project's settings, in the "config" scene.
 class MainConfig : public Component {
@@ -53,7 +43,7 @@ public:
     float loadingScreenMinTime = 3;
     /// Translation keys.
     std::vector<std::string> projectLoadingScreenHints;
-    std::vector<HowToPlayHint> howToPlayHints;
+    std::vector<HowToPlayPanel::HowToPlayHint> howToPlayHints;
     bool useController = false;
 
 private:

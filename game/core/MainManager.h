@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Screen.h"
 #include "engine/scene/Component.h"
 #include "game/core/ContentType.h"
 
@@ -43,9 +44,6 @@ public:
         int locationNo = -1;
         int levelNo = -1;
     };
-    struct Resolution {
-        int width = 0, height = 0;
-    };
 
     static LevelNumbers SplitLevelID(std::string_view levelID);
     /// Empty when either number is negative.
@@ -66,7 +64,7 @@ public:
     static bool SplashScreensDone();
     static void SetSplashScreensDone();
 
-    Resolution OriginalResolution() const { return originalResolution; }
+    Screen::Resolution OriginalResolution() const { return originalResolution; }
 
     // Switching. All of these are ignored while a switch is under way.
     void PlayContent(ContentType content, ContentType sourceContent, bool useFade = true);
@@ -87,6 +85,8 @@ public:
     /// Reads the main sheets again first.
     void ReplayWithReload();
     void EscapeContent();
+    /// For an answer that may come during a switch and must not be lost: at once, or else when the switch has ended.
+    void AfterSwitch(std::function<void()> call);
 
     /// The content on screen or being loaded.
     ContentType GetContentType() const { return contentType; }
@@ -176,12 +176,13 @@ private:
 
     // Locations, in LocationLoading.cpp.
     Routine LoadLocation(LevelSheetData row);
-    Routine LoadLevelSheets(LevelSheetData row);
-    Routine LoadUnderBar(const LevelSheetData& row, LocationTemplates& templates, float& shownProgress);
+    void LoadLevelSheets(const LevelSheetData& row);
+    Routine LoadScenesUnderBar(const LevelSheetData& row, float startTime, float& shownProgress);
     Routine PreloadActors(const LocationTemplates& templates, float currentProgressOnStart);
     void SpawnLevel(const LevelSheetData& row, const LocationTemplates& templates);
+    void HandOver(const LevelSheetData& row, const LocationTemplates& templates);
 
-    Resolution originalResolution;
+    Screen::Resolution originalResolution;
     std::deque<ContentType> startingContentQueue;
     ContentType contentType = ContentType::SplashScreen;
     ContentType sourceContentType = ContentType::SplashScreen;
@@ -192,6 +193,9 @@ private:
     std::vector<Ref<SceneObject>> spawnedThemes;
     bool isLoadingScene = false;
     bool loading = false;
+    /// While the loaded level is being started, which may already end it.
+    bool handingOver = false;
+    std::function<void()> afterSwitch;
 
     bool tutorialTime = false, popupTime = false, gameplayPauseTime = false;
     float debugTimeScale = 1;

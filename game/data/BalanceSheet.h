@@ -13,7 +13,7 @@ struct BalanceSheetData {
 /// The tunables that differ by difficulty.
 class BalanceSheet : public SheetTarget {
 public:
-    BalanceSheet(std::string_view text, std::string name);
+    BalanceSheet(SheetText text, std::string name);
 
     std::map<std::string, BalanceSheetData> rows;
 

@@ -33,7 +33,7 @@ public:
         float weight = 1;
     };
 
-    ChanceSheet(std::string_view text, const std::string& levelId, std::string sheetName);
+    ChanceSheet(SheetText text, const std::string& levelId, std::string sheetName);
 
     static Macro ParseMacro(std::string_view macro);
 
@@ -57,7 +57,7 @@ private:
 /// "OrderTargets": which places for customers are switched off or locked.
 class OrderTargetsSheet : public LevelColumnSheet {
 public:
-    OrderTargetsSheet(std::string_view text, const std::string& levelId);
+    OrderTargetsSheet(SheetText text, const std::string& levelId);
 
     std::set<std::string> Disabled, Locked;
 
@@ -69,7 +69,7 @@ private:
 /// "Critter": where the critter may appear.
 class CritterSheet : public LevelColumnSheet {
 public:
-    CritterSheet(std::string_view text, const std::string& levelId);
+    CritterSheet(SheetText text, const std::string& levelId);
 
     std::set<std::string> Enabled;
 
@@ -81,7 +81,7 @@ private:
 /// "LevelModifiers": offsets to the tunables of `BalanceManager`.
 class LevelModifiersSheet : public LevelColumnSheet {
 public:
-    LevelModifiersSheet(std::string_view text, const std::string& levelId);
+    LevelModifiersSheet(SheetText text, const std::string& levelId);
 
     std::map<std::string, float> levelModifiers;
 
@@ -98,7 +98,7 @@ public:
         float weight = 1;
     };
 
-    OrderSheet(std::string_view text, const std::string& levelId);
+    OrderSheet(SheetText text, const std::string& levelId);
 
     std::string ToString() const;
 

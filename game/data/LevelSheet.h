@@ -31,7 +31,7 @@ class LevelSheet : public SheetTarget {
 public:
     using LevelSheetData = qs::LevelSheetData;
 
-    LevelSheet(std::string_view text, std::string name);
+    LevelSheet(SheetText text, std::string name);
 
     OrderedMap<LevelSheetData> rows;
 

@@ -125,7 +125,7 @@ public:
     static std::string GetLevelByNumber(int levelNumber);
 
 private:
-    void ReadSlot(int slotIndex, int keyIndex);
+    static void ReadSlot(Slot& slot, int slotIndex);
     LevelData* RecordToWrite(const std::string& levelName);
     bool TrySetStar(LevelData& record, int starIndex) const;
     void AdvancePast(const std::string& levelName);

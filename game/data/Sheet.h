@@ -11,7 +11,7 @@ class Sheet : public SheetTarget {
 public:
     using Rows = std::unordered_map<std::string, std::string>;
 
-    Sheet(std::string_view text, std::string name);
+    Sheet(SheetText text, std::string name);
 
     Rows rows;
 
@@ -26,7 +26,7 @@ private:
 /// The worksheet of the main settings.
 class MainSheet : public SheetTarget {
 public:
-    MainSheet(std::string_view text, std::string name);
+    MainSheet(SheetText text, std::string name);
 
     std::string BalanceSheetName;
 

@@ -16,17 +16,18 @@ public:
     float GetProgress() const { return 1; }
     const std::string& getData() const { return data; }
     void Dispose() { data = {}; }
+    operator SheetText() const { return {data, file}; }
 
 private:
-    std::string data;
+    std::string file, data;
 };
 
 /// Reads worksheets: `<document>/<worksheet>.json`, whose first row names the columns. See docs/formats/sheets.md.
 namespace SheetReader {
 
 CustomWWW GetWWW(const std::string& document, const std::string& worksheet, bool forceOffline = false);
-/// A text that is no worksheet leaves the target empty.
-void LoadSheet(std::string_view sheet, ISheetTarget& targetSheet);
+/// A text that is no worksheet leaves the target empty, and is reported unless it is empty itself.
+void LoadSheet(SheetText sheet, ISheetTarget& targetSheet);
 void LoadSheetFromJSON(ISheetTarget& targetSheet, const Json& json);
 
 /// Empty for an index outside the row.

@@ -9,6 +9,14 @@ namespace qs {
 /// The cells of a worksheet's row, as texts. Trailing empty cells may be left out.
 using SheetRow = std::vector<std::string>;
 
+/// A worksheet's JSON, and the file it came from, if any, for messages.
+struct SheetText {
+    SheetText(const char* json) : json(json) {}
+    SheetText(const std::string& json, std::string_view file = {}) : json(json), file(file) {}
+
+    std::string_view json, file;
+};
+
 /// What `SheetReader` reads a worksheet into.
 class ISheetTarget {
 public:

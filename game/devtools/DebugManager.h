@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/devtools/EventLogFile.h"
 
 #include <span>
 
@@ -55,6 +56,7 @@ public:
     bool autoplay = false;
 
 private:
+    void OnCreated() override;
     void OnTimelineSkipped(TimelineType type);
     void ShowTimelineErrors();
     void OpenLogPopup();
@@ -64,7 +66,7 @@ private:
     Ref<ConfirmationPopup> debugPopup;
 
     std::vector<std::string> timelineErrorLog, warningLog, errorLog;
-    bool logFailureReported = false;
+    EventLogFile logFile;
 };
 
 } // namespace qs

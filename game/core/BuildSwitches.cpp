@@ -1,0 +1,9 @@
+#include "game/core/C.h"
+
+// In a file of their own, so that a build with content packages differs from the plain one in this file only.
+namespace qs::C {
+
+bool IF_LOAD_ASSETS_FROM_BUNDLES() { return false; }
+bool IF_FORCE_STREAMING_ASSETS() { return false; }
+
+} // namespace qs::C
