@@ -34,6 +34,8 @@ void Application::OpenWindow()
     if (options.world.headless) return;
     window.Open("Quayside");
     Input::WatchControllers();
+    // A new window takes typing, and an input method would swallow the keys that steer the game.
+    Input::SetTyping(false);
 }
 
 ExitStatus Application::Run()

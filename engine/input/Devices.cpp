@@ -141,6 +141,8 @@ bool Devices::Apply(const SDL_MouseButtonEvent& event)
     constexpr Uint8 systemButtons[] = {SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT, SDL_BUTTON_MIDDLE};
     const auto found = std::ranges::find(systemButtons, event.button);
     if (found == std::end(systemButtons)) return true;
+    // The click is meant for what the wheel has brought under the pointer.
+    if (wheel != Vec2(0)) return false;
     return MovePointer(ScreenPoint(event.windowID, event.x, event.y), false) &&
            Change(mouseButtons[found - systemButtons], event.type == SDL_MOUSEBUTTONDOWN);
 }

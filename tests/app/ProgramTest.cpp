@@ -1,9 +1,4 @@
-#include "engine/assets/Content.h"
-#include "engine/render/Bitmap.h"
-#include "tests/support/EngineTest.h"
-
-#include <fmt/format.h>
-#include <sys/wait.h>
+#include "tests/app/LaunchTest.h"
 
 namespace qs {
 namespace {
@@ -11,34 +6,15 @@ namespace {
 using testing::ContainsRegex;
 using testing::HasSubstr;
 
-/// Runs the real program on a scene of one red square.
-class ProgramTest : public EngineTest {
+/// On a scene of one red square.
+class ProgramTest : public LaunchTest {
 protected:
-    struct Outcome {
-        int status;
-        std::string out, errors;
-    };
-
     ProgramTest()
     {
         WriteContent("scenes/square.yaml", R"(
 - {name: Camera, components: [Camera: {size: 1, main: true}]}
 - {name: Square, components: [SpriteRenderer: {picture: Swatches/Other/white, color: "#ff0000"}]})");
     }
-
-    Outcome Launch(const std::string& options, const std::string& script, const std::string& wrapper = "")
-    {
-        WriteContent("run.script", script);
-        const std::string command =
-            fmt::format("cd '{0}' && {1} '{2}/quayside' --content '{2}/content' --content '{2}/test-content' "
-                        "--content content --user-dir user --script content/run.script {3} >out 2>errors",
-                        ScratchFolder().string(), wrapper, BuildFolder().string(), options);
-        const int result = std::system(command.c_str());
-        return {WIFEXITED(result) ? WEXITSTATUS(result) : -1, Written("out"), Written("errors")};
-    }
-
-    std::string Written(const std::string& file) const { return ReadFile(ScratchFolder() / file).value_or(""); }
-    Bitmap Shot(const std::string& file) const { return Bitmap::Decode(Written(file)).value(); }
 };
 
 TEST_F(ProgramTest, AHeadlessRunTakesShotsFollowsOverridesAndPrintsItsFigures)
@@ -56,8 +32,7 @@ TEST_F(ProgramTest, AHeadlessRunTakesShotsFollowsOverridesAndPrintsItsFigures)
 
 TEST_F(ProgramTest, AWindowKeepsToSixtyFramesASecond)
 {
-    const Outcome run = Launch("--scene square --size 300x200 --stats", "wait 1\nshot a.png\n",
-                               "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER xvfb-run -a");
+    const Outcome run = Launch("--scene square --size 300x200 --stats", "wait 1\nshot a.png\n", virtualDisplay);
     ASSERT_EQ(run.status, 0) << run.errors;
     // A busy machine may manage fewer.
     EXPECT_THAT(run.out, ContainsRegex(R"("frames": [1-6]?[0-9],)"));

@@ -106,8 +106,9 @@ float ScrollArea::NormalizedPosition(int axis) const
     const Range range = content ? RangeAlong(axis) : Range{};
     if (range.low == range.high) return axis == verticalAxis ? 1 : 0;
     // The ends are exact: callers compare with them.
-    if (Position(axis) <= range.low + restingDistance) return 1;
-    if (Position(axis) >= range.high - restingDistance) return 0;
+    constexpr float roundingError = 0.002f;
+    if (Position(axis) <= range.low + roundingError) return 1;
+    if (Position(axis) >= range.high - roundingError) return 0;
     return InverseLerp(range.high, range.low, Position(axis));
 }
 
@@ -167,7 +168,8 @@ void ScrollArea::ShowOn(Ref<Scrollbar> scrollbar, int axis) const
     if (!scrollbar) return;
     const Range range = RangeAlong(axis);
     scrollbar->SetSize(range.viewLength / std::max(range.contentLength, 1.0f));
-    scrollbar->SetValueWithoutNotify(NormalizedPosition(axis));
+    // With nothing to scroll any value is right, and whoever is moving it towards a target must get there.
+    if (range.low < range.high) scrollbar->SetValueWithoutNotify(NormalizedPosition(axis));
 }
 
 Vec2 ScrollArea::InContentSpace(Vec2 screenPoint) const

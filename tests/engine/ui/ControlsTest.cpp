@@ -124,6 +124,12 @@ TEST_F(ScrollAreaTest, KeepsInStepWithItsScrollbar)
     Get<Scrollbar>("Bar")->SetValue(0.25f);
     ASSERT_TRUE(Play("press 200 350\nmove 200 100\nrelease"));
     EXPECT_NEAR(Scrolled(), 1200, 0.1);
+
+    Get<RectTransform>("Rows")->SetHeight(100);
+    Get<Scrollbar>("Bar")->SetValue(0.5f);
+    RunFrames();
+    EXPECT_EQ(Place("Rows"), "0 0 400 100");
+    EXPECT_EQ(Get<Scrollbar>("Bar")->Value(), 0.5f);
 }
 
 class InputFieldTest : public UITest {
