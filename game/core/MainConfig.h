@@ -47,6 +47,8 @@ public:
     bool useController = false;
 
 private:
+    void OnCreated() override;
+
     bool enableAchievements = true;
     bool enableCollectibles = true;
     std::string collectiblesRequiredLevel;

@@ -172,7 +172,6 @@ private:
 
     // What comes next, in ContentFlow.cpp.
     Routine ReloadAndReplay();
-    bool OfferEscapeToPopups();
 
     // Locations, in LocationLoading.cpp.
     Routine LoadLocation(LevelSheetData row);

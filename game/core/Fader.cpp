@@ -1,0 +1,22 @@
+#include "game/core/Fader.h"
+
+#use Animator Random Schema
+
+namespace qs {
+
+namespace {
+const Registration<Fader> registration("Fader");
+}
+
+void Fader::Describe(Schema<Fader>& schema) { schema.Field("minTime", &Fader::minTime).Field("maxTime", &Fader::maxTime); }
+
+void Fader::OnFirstFrame() { GetComponent<Animator>()->SetSpeed(1 / Duration()); }
+
+float Fader::Duration() const
+{
+    if (minTime > 0 && minTime < maxTime) return Random::Range(minTime, maxTime);
+    if (maxTime > 0) return maxTime;
+    return minTime > 0 ? minTime : 1;
+}
+
+} // namespace qs

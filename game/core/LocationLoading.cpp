@@ -1,0 +1,184 @@
+#include "game/core/MainManager.h"
+
+#use Scenes ClipSet ThemeConfig C ConfigManager EventManager M BalanceManager LevelColumnSheets LevelSheet SheetReader TimelineSheet DebugManager LevelManager Togglable LoadingMenu Actor OrderManager UIManager
+
+#include <fmt/format.h>
+
+namespace qs {
+
+/// Those of a level's templates that exist.
+struct MainManager::LocationTemplates {
+    /// In the order of the level's row, one of each name.
+    std::vector<Ref<SceneObject>> actors;
+    std::vector<Ref<SceneObject>> themes;
+    Ref<SceneObject> level;
+};
+
+namespace {
+
+/// The share of the bar, counted in templates, that is left for setting the level up once everything is read.
+constexpr int setUpWork = 30;
+
+Ref<SceneObject> LoadResource(const std::string& folder, const std::string& name)
+{
+    const std::string path = folder + "/" + name;
+    // Debug mode is how levels are built, and an author wants to hear of a misspelt name.
+    if (C::IF_DEBUG_MODE() && !TemplateExists(path)) M::DM()->LogError("Trying to load unexisting resource: " + path);
+    return LoadTemplate(path);
+}
+
+std::vector<Ref<SceneObject>> LoadResources(const std::string& folder, const std::vector<std::string>& names)
+{
+    std::vector<Ref<SceneObject>> templates;
+    for (const std::string& name : names) {
+        const Ref<SceneObject> loaded = LoadResource(folder, name);
+        if (loaded && !C::FindListElementByName(templates, loaded->Name())) templates.push_back(loaded);
+    }
+    return templates;
+}
+
+float TimeProgress(float startTime)
+{
+    const float minTime = C::LOADING_SCREEN_MIN_TIME();
+    return minTime > 0 ? (Time::Now() - startTime) / minTime : 1;
+}
+
+/// Sets up each of the actor's skeletons once, two a frame, so that its first showing does not stall the level.
+Routine WarmUp(Ref<Actor> actor)
+{
+    using enum Actor::SkeletonType;
+    static constexpr Actor::SkeletonType pairs[][2] = {{S, E}, {N, Sit}, {Boat, Default}};
+
+    actor->Init();
+    for (const auto& pair : pairs) {
+        for (const Actor::SkeletonType type : pair) actor->SetSkeleton(type, false);
+        co_await NextFrame();
+    }
+}
+
+/// Gathers the scene under one object of its name, which a script can switch on and off.
+void MakeSceneTogglable(const std::string& sceneName)
+{
+    if (!Scenes::IsLoaded(sceneName)) return;
+    const std::vector<Ref<SceneObject>> tops = Scenes::TopObjects(sceneName);
+    const Ref<SceneObject> holder = SceneObject::Create(sceneName);
+    holder->AddComponent<SimpleTogglable>();
+    Scenes::MoveTo(holder, sceneName);
+    for (const Ref<SceneObject> top : tops) top->SetParent(holder);
+}
+
+} // namespace
+
+Routine MainManager::LoadLocation(LevelSheetData row)
+{
+    const Ref<LoadingMenu> screen = M::UI()->loadingMenu;
+    screen->ShowLoadingVisuals();
+    LoadLevelSheets(row);
+
+    const float startTime = Time::Now();
+    LocationTemplates templates;
+    templates.actors = LoadResources("Actors", row.actors);
+    templates.themes = LoadResources("Themes", row.themes);
+    templates.level = LoadResource("Level", levelID);
+
+    float shownProgress = 0;
+    screen->ResetProgressBar();
+    co_await LoadScenesUnderBar(row, startTime, shownProgress);
+    co_await PreloadActors(templates, shownProgress);
+    SpawnLevel(row, templates);
+
+    screen->SetProgress(1);
+    while (screen->LoadingBarInProgress()) co_await NextFrame();
+    screen->HideLoadingVisuals();
+    HandOver(row, templates);
+}
+
+void MainManager::LoadLevelSheets(const LevelSheetData& row)
+{
+    const std::string number = std::to_string(LevelNo());
+    const auto gameplayFile = [&](const std::string& worksheet) { return SheetReader::GetWWW(row.gameplayDoc, worksheet); };
+    const auto timeline = [](const CustomWWW& file) {
+        const auto sheet = std::make_shared<TimelineSheet>();
+        SheetReader::LoadSheet(file, *sheet);
+        return sheet;
+    };
+    const auto chances = [&](const std::string& worksheet) {
+        const std::string label = SheetName(fmt::format("GameplayDocument({})", levelID), worksheet);
+        return std::make_shared<ChanceSheet>(gameplayFile(worksheet), number, label);
+    };
+
+    gameplaySheet = timeline(gameplayFile(number));
+    introSheet = timeline(SheetReader::GetWWW(row.storyDoc, "Intro " + number));
+    outroSheet = timeline(SheetReader::GetWWW(row.storyDoc, "Outro " + number));
+    orderSheet = chances("Orders");
+    customerSheet = chances("Customers");
+    orderTargetsSheet = std::make_shared<qs::OrderTargetsSheet>(gameplayFile("OrderTargets"), number);
+    critterSheet = std::make_shared<qs::CritterSheet>(gameplayFile("Critter"), number);
+    levelModifiersSheet = std::make_shared<qs::LevelModifiersSheet>(gameplayFile("LevelModifiers"), number);
+}
+
+Routine MainManager::LoadScenesUnderBar(const LevelSheetData& row, float startTime, float& shownProgress)
+{
+    const int templateCount = Count(row.actors) + Count(row.themes) + 1;
+    const auto targetProgress = static_cast<float>(templateCount + setUpWork);
+
+    // The loading screen gets a frame to itself before the heavy reading begins.
+    co_await NextFrame();
+    const Operations loads = LoadScenes(row.locations);
+    for (bool done = false; !done;) {
+        auto progress = static_cast<float>(templateCount);
+        done = TimeProgress(startTime) >= 1;
+        for (const std::shared_ptr<Operation>& load : loads) {
+            progress += load->done ? 1 : load->progress;
+            done = done && load->done;
+        }
+        shownProgress = std::min(progress / targetProgress, TimeProgress(startTime));
+        M::UI()->loadingMenu->SetProgress(shownProgress);
+        co_await NextFrame();
+    }
+}
+
+Routine MainManager::PreloadActors(const LocationTemplates& templates, float currentProgressOnStart)
+{
+    float done = 0;
+    for (const Ref<SceneObject> actorTemplate : templates.actors) {
+        const Ref<SceneObject> copy = Instantiate(actorTemplate);
+        // A routine of its own, so that a fault in one actor does not end the load.
+        if (const Ref<Actor> actor = copy->GetComponent<Actor>()) co_await StartRoutine(WarmUp(actor));
+        Destroy(copy);
+        co_await NextFrame();
+        M::UI()->loadingMenu->SetProgress(currentProgressOnStart + ++done / static_cast<float>(templates.actors.size()));
+    }
+}
+
+void MainManager::SpawnLevel(const LevelSheetData& row, const LocationTemplates& templates)
+{
+    const Ref<ThemeConfig> themeConfig = M::CFG()->themeConfig;
+    for (const Ref<SceneObject> theme : templates.themes) {
+        spawnedThemes.push_back(Instantiate(theme, themeConfig ? themeConfig->Object() : nullptr));
+    }
+    if (!templates.level) M::DM()->LogWarning("Level " + levelID + " has no template: Level/" + levelID + " is missing");
+    for (const std::string& scene : row.locations) MakeSceneTogglable(scene);
+
+    levelObject = templates.level ? Instantiate(templates.level) : nullptr;
+    if (const Ref<ClipSet> clips = levelObject ? levelObject->FindInChildren<ClipSet>() : nullptr) clips->Init();
+}
+
+void MainManager::HandOver(const LevelSheetData& row, const LocationTemplates& templates)
+{
+    LevelManager::ActorTemplates actors;
+    for (const Ref<SceneObject> actor : templates.actors) actors.emplace(actor->Name(), actor);
+
+    M::EM()->OnContentLoaded(contentType, sourceContentType, levelID);
+    handingOver = true;
+    // The switch has to end even when the level cannot start, or Escape would not lead out of it.
+    Guarded(this, [&] {
+        M::LM()->UpdateData(std::move(actors));
+        M::BM()->Init();
+        M::LM()->Init(row);
+        M::OM()->Init();
+    });
+    handingOver = false;
+}
+
+} // namespace qs

@@ -1,0 +1,208 @@
+#include "game/core/MainManager.h"
+
+#include "engine/base/Console.h"
+#include "engine/base/Strings.h"
+#use Preferences Scenes Schema World AudioManager C ConfigManager EventManager IPublishingManager M MainConfig VFXManager BalanceSheet LevelSheet PlayerProfile Sheet SheetReader InputManager LangManager LanguageConfig LanguageManager DownloadManager UIManager
+
+namespace qs {
+
+namespace {
+
+const Registration<MainManager> registration("MainManager");
+
+constexpr char splashScene[] = "splash";
+constexpr char configScene[] = "config";
+constexpr char spawnedObjectsScene[] = "spawned_objects";
+constexpr int frameRate = 60;
+
+/// Outlives every scene, the boot scene too.
+struct StartUpState : Service {
+    std::string sceneName;
+    Ref<MainConfig> config;
+    bool splashAssetsReady = false;
+    bool splashScreensDone = false;
+};
+
+StartUpState& State() { return World::Get<StartUpState>(); }
+
+Routine WaitUntil(bool (*condition)())
+{
+    constexpr float pollTime = 0.1f;
+    while (!condition()) co_await Seconds(pollTime);
+}
+
+/// -1 unless the text is all digits, and few enough of them.
+int ParseDigits(std::string_view text)
+{
+    return text.find_first_not_of("0123456789") == text.npos ? ParseInt(text).value_or(-1) : -1;
+}
+
+void TakeLevelToContinue()
+{
+    if (!MainManager::SceneName().empty() || Preferences::GetInt(C::CONTINUE_AFTER_RESTART_KEY) != 1) return;
+    MainManager::SetSceneName(Preferences::GetText(C::CONTINUE_SCENE_NAME_KEY));
+    Preferences::SetText(C::CONTINUE_SCENE_NAME_KEY, "");
+}
+
+} // namespace
+
+MainManager::LevelNumbers MainManager::SplitLevelID(std::string_view levelID)
+{
+    if (levelID.ends_with('\n')) levelID.remove_suffix(1);
+    const std::vector<std::string> parts = Split(levelID, '_');
+    if (parts.size() != 2) return {};
+    const LevelNumbers numbers{ParseDigits(parts[0]), ParseDigits(parts[1])};
+    return numbers.locationNo >= 0 && numbers.levelNo >= 0 ? numbers : LevelNumbers();
+}
+
+std::string MainManager::MergeLevelID(int locationNo, int levelNo)
+{
+    return locationNo < 0 || levelNo < 0 ? "" : fmt::format("{}_{}", locationNo, levelNo);
+}
+
+int MainManager::SplitLocationName(std::string_view name)
+{
+    const std::size_t separator = name.find('_');
+    return separator == name.npos || separator + 1 == name.size() ? -1 : ParseDigits(name.substr(0, separator));
+}
+
+void MainManager::SetLevelID(const std::string& value)
+{
+    const LevelNumbers numbers = SplitLevelID(value);
+    if (numbers.locationNo < 0) return;
+    levelID = value;
+    levelNumbers = numbers;
+}
+
+std::string MainManager::SheetName(std::string_view docName, std::string_view sheetName)
+{
+    return fmt::format("{}/{}", docName, sheetName);
+}
+
+const std::string& MainManager::SceneName() { return State().sceneName; }
+void MainManager::SetSceneName(std::string levelID) { State().sceneName = std::move(levelID); }
+Ref<MainConfig> MainManager::Config() { return State().config; }
+void MainManager::SetConfig(Ref<MainConfig> config) { State().config = config; }
+bool MainManager::SplashAssetsReady() { return State().splashAssetsReady; }
+void MainManager::SetSplashAssetsReady() { State().splashAssetsReady = true; }
+bool MainManager::SplashScreensDone() { return State().splashScreensDone; }
+void MainManager::SetSplashScreensDone() { State().splashScreensDone = true; }
+
+void MainManager::OnFirstFrame()
+{
+    Screen::SetTargetFrameRate(frameRate);
+    originalResolution = Screen::DisplayResolution();
+    if (M::MM() != this) Console::Error("M.m not properly set");
+
+    // Before the loggers, so that a content's menu is up by the time its line is written.
+    M::EM()->ContentLoaded.Add(this, &MainManager::ShowUI);
+    M::EM()->Init();
+    M::VFX()->Init();
+    StartRoutine(StartUp());
+}
+
+Routine MainManager::StartUp()
+{
+    if (SceneName().empty()) co_await LoadSplashScene();
+    else SetSplashScreensDone();
+    co_await LoadConfigScene();
+    co_await LoadMainSheets();
+    if (C::IF_LOAD_ASSETS_FROM_BUNDLES()) co_await M::DWM()->Init();
+    co_await LoadSpawnedObjectsScene();
+
+    SetLevelID(M::PP()->GetCurrentLevel());
+    TakeLevelToContinue();
+    M::EM()->OnApplicationStarted();
+
+    if (C::IF_DEBUG_MODE() && !SceneName().empty()) {
+        SetLevelID(std::exchange(State().sceneName, {}));
+        // There is a splash scene when the level is one to continue after a restart.
+        Scenes::Unload(splashScene);
+        PlayContent(ContentType::GamePlay, ContentType::MapMenu);
+        co_return;
+    }
+
+    QueueStartingContents();
+    if (Scenes::IsLoaded(splashScene)) co_await Scenes::Unload(splashScene);
+    PlayNextContent();
+}
+
+Routine MainManager::LoadSplashScene()
+{
+    co_await Scenes::Load(splashScene);
+    if (Scenes::IsLoaded(splashScene)) co_await WaitUntil(SplashAssetsReady);
+    else SetSplashScreensDone();
+}
+
+Routine MainManager::LoadConfigScene()
+{
+    // It is read while the splash screens play, and comes into play after the last of them.
+    const std::shared_ptr<SceneLoad> load = Scenes::Load(configScene);
+    load->held = true;
+    co_await WaitUntil(SplashScreensDone);
+    load->held = false;
+    co_await load;
+
+    M::CFG()->Init();
+    M::LGM()->Init();
+    M::UI()->Init();
+    M::IN()->Init();
+    M::AM()->Init();
+}
+
+Routine MainManager::LoadMainSheets()
+{
+    const auto read = []<class T>(Shared<T>& sheet, const std::string& worksheet) {
+        const CustomWWW file = SheetReader::GetWWW(Config()->mainDocument, worksheet);
+        sheet = std::make_shared<T>(file, SheetName("MainDocument", worksheet));
+    };
+
+    co_await LoadLangSheets();
+    read(mainSheet, Config()->mainWorksheet);
+    read(levelSheet, Config()->levelsWorksheet);
+    read(balanceSheet, Config()->balanceWorksheet);
+}
+
+Routine MainManager::LoadLangSheets()
+{
+    const std::string code = C::GetLanguageName(C::LANGUAGE());
+    const auto read = [&](const std::string& document, const char* role) {
+        return std::make_shared<Sheet>(SheetReader::GetWWW(document, code), SheetName(role, code));
+    };
+
+    const Ref<LanguageConfig> config = M::CFG()->languageConfig;
+    projectLangSheet = read(config->langDocument, "LangDocument");
+    commonLangSheet = read(config->commonLangDocument, "CommonLangDocument");
+    M::LANG()->SetTranslations(projectLangSheet->rows);
+    M::LANG()->SetCommonTranslations(commonLangSheet->rows);
+    co_return;
+}
+
+Routine MainManager::LoadSpawnedObjectsScene()
+{
+    co_await Scenes::Load(spawnedObjectsScene);
+    Scenes::SetActive(spawnedObjectsScene);
+}
+
+Routine MainManager::UnloadSpawnedObjectsScene() { co_await Scenes::Unload(spawnedObjectsScene); }
+
+void MainManager::QueueStartingContents()
+{
+    startingContentQueue.clear();
+
+    if (const Ref<IPublishingManager> publisher = M::CFG()->publishingManager) {
+        if (!publisher->IfRequirePrivacyPolicy() || C::PRIVACY_POLICY_ACCEPTED()) publisher->Init();
+        else if (publisher->GetPrivacyPolicyContent() != ContentType::None) {
+            // It is the main menu that asks for the consent.
+            startingContentQueue.push_back(ContentType::MainMenu);
+        }
+    }
+
+    if (M::PP()->IsFirstLaunch()) {
+        startingContentQueue.insert(startingContentQueue.end(), {ContentType::CutsceneIntro, ContentType::MainMenu});
+        M::PP()->NotFirstLaunch();
+        M::PP()->Save();
+    }
+}
+
+} // namespace qs

@@ -1,0 +1,58 @@
+#include "game/core/VFXManager.h"
+
+#use Schema Tween EventManager M OperativeTarget Item ItemCooker
+
+namespace qs {
+
+namespace {
+
+const Registration<VFXManager> registration("VFXManager");
+
+constexpr float stationPulseTime = 1;
+constexpr float stationPulse = -0.15f;
+
+} // namespace
+
+void VFXManager::Init() { M::EM()->OperativeTargetAdded.Add(this, &VFXManager::OnAddOperativeTarget); }
+
+void VFXManager::OnAddOperativeTarget(Ref<OperativeTarget> target, Ref<Operative>)
+{
+    const auto pulse = [this](Ref<SceneObject> object) {
+        DoPulse(object, "", nullptr, stationPulseTime, stationPulse, stationPulse);
+    };
+
+    if (target->forcePulseOnClick) return pulse(target->Object());
+    for (const Ref<Item> item : target->FindAllInChildren<Item>()) {
+        if (item->Object()->IsActiveInScene() && !item->GetComponent<ItemCooker>()) pulse(item->Object());
+    }
+}
+
+void VFXManager::DoPulse(Ref<SceneObject> object, const std::string& onCompleteMethodName,
+                         Ref<SceneObject> onCompleteTarget, float time, float pulseX, float pulseY)
+{
+    StartRoutine(Pulse(object, onCompleteMethodName, onCompleteTarget, time, {pulseX, pulseY}));
+}
+
+Routine VFXManager::Pulse(Ref<SceneObject> object, std::string onCompleteMethodName, Ref<SceneObject> onCompleteTarget,
+                          float time, Vec2 amount)
+{
+    const std::string tweenName = object->Name() + "pulseTween";
+    const auto rest = [&] {
+        Tween::Stop(object, tweenName);
+        object->SetLocalScale(1);
+    };
+
+    rest();
+    co_await NextFrame();
+    if (!object) co_return;
+    // Again, for another pulse that was asked for in the same frame.
+    rest();
+
+    Tween& tween = Tween::PunchScale(object, amount, time).Named(tweenName);
+    if (onCompleteMethodName.empty()) co_return;
+    tween.Then([receiver = onCompleteTarget ? onCompleteTarget : object, onCompleteMethodName] {
+        if (receiver) receiver->Call(onCompleteMethodName, Data());
+    });
+}
+
+} // namespace qs

@@ -1,0 +1,150 @@
+#include "game/devtools/DebugManager.h"
+
+#include "engine/platform/Preferences.h"
+#include "engine/scene/Schema.h"
+#include "engine/ui/Text.h"
+#include "game/core/C.h"
+#include "game/core/EventManager.h"
+#include "game/core/M.h"
+#include "game/core/MainManager.h"
+#include "game/level/Timeline.h"
+#use GameplayManager UIManager BubbleCanvas ConfirmationPopup
+
+#include <fmt/format.h>
+
+namespace qs {
+
+namespace {
+
+const Registration<DebugManager> registration("DebugManager");
+
+/// From the index of a row to its line in the spreadsheet, which counts from 1 and begins with the column names.
+constexpr int firstRowLine = 2;
+
+std::string CurrentTimelineMessage(const std::string& message, const std::string& value)
+{
+    const Ref<Timeline> timeline = Find<Timeline>();
+    if (!timeline) return {};
+    const int line = timeline->CurrentEventIndex() + firstRowLine;
+    const std::string quoted = value.empty() ? "" : " \"" + value + "\"";
+    return fmt::format("{} LINE {}: {}{}", EnumName(timeline->type), line, message, quoted);
+}
+
+std::string Listed(const std::vector<std::string>& messages, std::string_view prefix)
+{
+    std::string text;
+    for (const std::string& message : messages) text += fmt::format("\n{}{}", prefix, message);
+    return text;
+}
+
+} // namespace
+
+void DebugManager::Describe(Schema<DebugManager>& schema)
+{
+    schema.Field("debugScreen", &DebugManager::debugScreen)
+        .Field("debugText", &DebugManager::debugText)
+        .Field("debugPopup", &DebugManager::debugPopup);
+}
+
+void DebugManager::OnCreated() { Preferences::Problem().Add(this, &DebugManager::LogWarning); }
+
+void DebugManager::Init()
+{
+    M::EM()->TimelineSkipped.Add(this, [this](TimelineType type, Ref<Timeline>, int) { OnTimelineSkipped(type); });
+    if (debugPopup) debugPopup->Init();
+    ShowDebugScreen(false);
+}
+
+void DebugManager::LogWarning(const std::string& message)
+{
+    warningLog.push_back(message);
+    SaveLogFile(LogType::Warning, message);
+}
+
+void DebugManager::LogError(const std::string& message)
+{
+    errorLog.push_back(message);
+    ShowDebugScreen(false);
+    SaveLogFile(LogType::Error, message);
+}
+
+void DebugManager::LogSheetError(const std::string& sheet, const std::string& error, const std::string& value)
+{
+    LogError(fmt::format("{}: {} \"{}\"", sheet, error, value));
+}
+
+void DebugManager::LogTimelineWarning(const std::string& name, const std::string& value)
+{
+    LogWarning(CurrentTimelineMessage(name, value));
+}
+
+void DebugManager::LogTimelineError(const std::string& name, const std::string& value)
+{
+    if (!C::IF_DEBUG_MODE()) return;
+    timelineErrorLog.push_back(CurrentTimelineMessage(name, value));
+    ShowDebugScreen(false);
+}
+
+void DebugManager::SaveLogFile(LogType logType, std::string_view msg, std::string_view paramsNames,
+                               std::span<const std::string> values)
+{
+    logFile.Append(EnumName(logType), msg, paramsNames, values);
+}
+
+void DebugManager::ShowDebugScreen(bool force)
+{
+    if (!C::IF_DEBUG_MODE()) return;
+    ShowTimelineErrors();
+    if (force || !errorLog.empty() || !warningLog.empty()) OpenLogPopup();
+}
+
+void DebugManager::ShowTimelineErrors()
+{
+    if (!debugScreen) return;
+    debugText->SetText(Listed(timelineErrorLog, ""));
+    debugScreen->SetActive(!timelineErrorLog.empty());
+}
+
+void DebugManager::OpenLogPopup()
+{
+    if (!debugPopup) return;
+    ConfirmationPopup::Action onConfirm;
+    if (!errorLog.empty()) onConfirm = Callback([this] { ReloadMainSheets(); });
+    debugPopup->Open(onConfirm, "LOG", Listed(errorLog, "ERROR: ") + Listed(warningLog, "WARNING: "), "X");
+}
+
+void DebugManager::Clean()
+{
+    timelineErrorLog.clear();
+    warningLog.clear();
+    errorLog.clear();
+    ShowDebugScreen(false);
+}
+
+void DebugManager::ReloadMainSheets()
+{
+    Clean();
+    M::MM()->ReplayWithReload();
+}
+
+void DebugManager::Reload()
+{
+    Clean();
+    if (const Ref<BubbleCanvas> bubbles = M::UI()->bubbleCanvas) bubbles->RemoveAllBubbles();
+    M::MM()->ReplayContent();
+}
+
+void DebugManager::OnTimelineSkipped(TimelineType type)
+{
+    if (type == TimelineType::Gameplay) ForceComplete();
+}
+
+void DebugManager::ForceComplete()
+{
+    const Ref<GameplayManager> gameplay = M::GM();
+    gameplay->useVFX = false;
+    gameplay->SetAsInterrupted();
+    gameplay->AddScore(gameplay->star1Treshold, nullptr, true);
+}
+
+} // namespace qs

@@ -1,0 +1,91 @@
+#include "game/menus/SplashScreenMenu.h"
+
+#use Strings Camera Schema Tween Canvas Image RawImage VideoPlayer MainManager
+
+namespace qs {
+
+namespace {
+
+const Registration<SplashScreenMenu> registration("SplashScreenMenu");
+
+const std::string folder = "SplashScreens";
+constexpr int videoWidth = 1920, videoHeight = 1080;
+constexpr float pollTime = 0.1f;
+/// A video plays unseen for this long, so that the screen never shows a texture that is still empty.
+constexpr float videoLeadIn = 0.5f;
+
+} // namespace
+
+void SplashScreenMenu::Describe(Schema<SplashScreenMenu>& schema)
+{
+    schema.Field("splashVideoNames", &SplashScreenMenu::splashVideoNames)
+        .Field("canvas", &SplashScreenMenu::canvas)
+        .Field("image", &SplashScreenMenu::image)
+        .Field("videoScreen", &SplashScreenMenu::videoScreen)
+        .Field("fadeTime", &SplashScreenMenu::fadeTime)
+        .Field("displayTime", &SplashScreenMenu::displayTime);
+}
+
+void SplashScreenMenu::OnCreated()
+{
+    const auto texture = std::make_shared<RenderTexture>(videoWidth, videoHeight);
+    videoScreen->SetTexture(texture);
+    videoPlayer = FindInChildren<VideoPlayer>();
+    videoPlayer->SetTarget(texture);
+    canvas->SetMode(Canvas::Mode::Camera);
+    canvas->SetCamera(Camera::Main());
+
+    std::vector<Splash> splashes = GetSplashAssets();
+    MainManager::SetSplashAssetsReady();
+    StartRoutine(DisplayAllAssets(std::move(splashes)));
+}
+
+std::vector<SplashScreenMenu::Splash> SplashScreenMenu::GetSplashAssets() const
+{
+    std::vector<Splash> splashes;
+    for (const Asset<Picture>& picture : LoadAssetFolder<Picture>(folder)) splashes.push_back({picture->Name(), picture});
+    for (const std::string& name : splashVideoNames) splashes.push_back({name, nullptr});
+    std::ranges::stable_sort(splashes, {}, [](const Splash& splash) { return ToLower(splash.name); });
+    return splashes;
+}
+
+Routine SplashScreenMenu::DisplayAllAssets(std::vector<Splash> splashes)
+{
+    for (const Splash& splash : splashes) {
+        videoScreen->Object()->SetActive(false);
+        if (splash.picture) co_await DisplaySprite(splash.picture);
+        else co_await DisplayClip(folder + "/" + splash.name);
+    }
+    MainManager::SetSplashScreensDone();
+}
+
+Routine SplashScreenMenu::DisplaySprite(Asset<Picture> picture)
+{
+    image->SetPicture(picture);
+    co_await Fade(0, 1);
+    co_await Seconds(displayTime);
+    co_await Fade(1, 0);
+}
+
+Routine SplashScreenMenu::Fade(float from, float to)
+{
+    Tween::Stop(Object());
+    Tween::Value(Object(), from, to, fadeTime, [this](float alpha) { image->SetAlpha(alpha); });
+    co_await Seconds(fadeTime);
+}
+
+Routine SplashScreenMenu::DisplayClip(std::string url)
+{
+    videoPlayer->SetUrl(url);
+    videoPlayer->Prepare();
+    while (!videoPlayer->IsPrepared()) co_await Seconds(pollTime);
+    videoPlayer->Play();
+    // One that cannot play has been reported, and is over before it began.
+    if (!videoPlayer->IsPlaying()) co_return;
+
+    co_await Seconds(videoLeadIn);
+    videoScreen->Object()->SetActive(true);
+    while (videoPlayer->IsPlaying()) co_await Seconds(pollTime);
+}
+
+} // namespace qs
