@@ -84,7 +84,7 @@ void Animator::Animate()
 {
     if (playheads.empty()) return;
     const int thisRun = run;
-    const float seconds = Time::Delta(controller->timeMode);
+    const float seconds = Time::Delta(controller->timeMode) * overallSpeed;
     TakeTransitions();
     for (int layer = 0; thisRun == run && layer < Count(playheads); ++layer) Advance(layer, seconds);
 }

@@ -35,6 +35,9 @@ public:
     void SetNumber(const std::string& name, float value) { numbers[name] = value; }
     float GetNumber(const std::string& name) const;
 
+    /// Multiplies the speed of every state.
+    void SetSpeed(float value) { overallSpeed = value; }
+
     // Empty and zero without a controller.
     std::string StateName(int layer = 0) const;
     float StateLength(int layer = 0) const;
@@ -66,6 +69,7 @@ private:
     Ref<SceneObject> Receiver(const std::string& operation) const;
 
     Asset<AnimatorController> controller;
+    float overallSpeed = 1;
     std::vector<std::string> triggers;
     std::map<std::string, float> numbers;
     /// One for each layer while the machine runs.

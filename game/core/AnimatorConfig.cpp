@@ -1,6 +1,6 @@
 #include "game/core/AnimatorConfig.h"
 
-#use Schema
+#include "engine/scene/Schema.h"
 
 namespace qs {
 

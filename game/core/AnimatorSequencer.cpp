@@ -1,6 +1,7 @@
 #include "game/core/AnimatorSequencer.h"
 
-#use Animator Schema
+#include "engine/animation/Animator.h"
+#include "engine/scene/Schema.h"
 
 namespace qs {
 

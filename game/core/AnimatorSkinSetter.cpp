@@ -1,6 +1,11 @@
 #include "game/core/AnimatorSkinSetter.h"
 
-#use Animator Console Schema ConfigManager M MainManager
+#include "engine/animation/Animator.h"
+#include "engine/base/Console.h"
+#include "engine/scene/Schema.h"
+#include "game/core/ConfigManager.h"
+#include "game/core/M.h"
+#include "game/core/MainManager.h"
 
 namespace qs {
 

@@ -1,6 +1,15 @@
 #include "game/core/MainManager.h"
 
-#use AnimatorController Strings Picture Scenes Font AnimatorConfig ConfigManager M LanguageConfig LanguageManager
+#include "engine/animation/AnimatorController.h"
+#include "engine/base/Strings.h"
+#include "engine/render/Picture.h"
+#include "engine/scene/Scenes.h"
+#include "engine/text/Font.h"
+#include "game/core/AnimatorConfig.h"
+#include "game/core/ConfigManager.h"
+#include "game/core/M.h"
+#include "game/localisation/LanguageConfig.h"
+#include "game/localisation/LanguageManager.h"
 
 // Routines, although they never wait: with content packages each would first have to fetch its bundle.
 namespace qs {

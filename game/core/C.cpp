@@ -6,7 +6,16 @@
 #include "engine/base/Strings.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/World.h"
-#use Camera RectTransform ConfigManager M MainConfig MainManager SheetReader DebugManager LangManager LanguageConfig
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/ConfigManager.h"
+#include "game/core/M.h"
+#include "game/core/MainConfig.h"
+#include "game/core/MainManager.h"
+#include "game/data/SheetReader.h"
+#include "game/devtools/DebugManager.h"
+#include "game/localisation/LangManager.h"
+#include "game/localisation/LanguageConfig.h"
 
 #include <fstream>
 

@@ -1,6 +1,10 @@
 #include "game/core/CanvasCameraSetters.h"
 
-#use Camera Schema Canvas CameraManager M
+#include "engine/render/Camera.h"
+#include "engine/scene/Schema.h"
+#include "engine/ui/Canvas.h"
+#include "game/camera/CameraManager.h"
+#include "game/core/M.h"
 
 namespace qs {
 

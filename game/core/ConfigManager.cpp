@@ -1,6 +1,19 @@
 #include "game/core/ConfigManager.h"
 
-#use Schema ClipSet ThemeConfig CameraConfig AnimatorConfig C IPublishingManager MainConfig BalanceManager LanguageConfig AchievementsConfig StoryAchievementsConfig UITutorialConfig UIConfig
+#include "engine/scene/Schema.h"
+#include "game/audio/ClipSet.h"
+#include "game/audio/ThemeConfig.h"
+#include "game/camera/CameraConfig.h"
+#include "game/core/AnimatorConfig.h"
+#include "game/core/C.h"
+#include "game/core/IPublishingManager.h"
+#include "game/core/MainConfig.h"
+#include "game/data/BalanceManager.h"
+#include "game/localisation/LanguageConfig.h"
+#include "game/menus/achievements/AchievementsConfig.h"
+#include "game/menus/achievements/StoryAchievementsConfig.h"
+#include "game/menus/tutorials/UITutorialConfig.h"
+#include "game/ui/skin/UIConfig.h"
 
 namespace qs {
 

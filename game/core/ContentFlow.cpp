@@ -1,6 +1,16 @@
 #include "game/core/MainManager.h"
 
-#use Console World M PlayerProfile DebugManager LevelManager LangManager DownloadManager GameplayManager UIManager ConfirmationPopup
+#include "engine/base/Console.h"
+#include "engine/scene/World.h"
+#include "game/core/M.h"
+#include "game/data/PlayerProfile.h"
+#include "game/devtools/DebugManager.h"
+#include "game/level/LevelManager.h"
+#include "game/localisation/LangManager.h"
+#include "game/packages/DownloadManager.h"
+#include "game/simulation/scoring/GameplayManager.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/popups/ConfirmationPopup.h"
 
 namespace qs {
 

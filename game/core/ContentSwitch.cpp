@@ -1,6 +1,18 @@
 #include "game/core/MainManager.h"
 
-#use Preferences Scenes ThemeManager C EventManager M LevelSheet PlayerProfile DebugManager InputManager LevelManager LoadingMenu UIManager
+#include "engine/platform/Preferences.h"
+#include "engine/scene/Scenes.h"
+#include "game/audio/ThemeManager.h"
+#include "game/core/C.h"
+#include "game/core/EventManager.h"
+#include "game/core/M.h"
+#include "game/data/LevelSheet.h"
+#include "game/data/PlayerProfile.h"
+#include "game/devtools/DebugManager.h"
+#include "game/input/InputManager.h"
+#include "game/level/LevelManager.h"
+#include "game/menus/LoadingMenu.h"
+#include "game/ui/UIManager.h"
 
 namespace qs {
 

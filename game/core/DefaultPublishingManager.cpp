@@ -1,6 +1,8 @@
 #include "game/core/DefaultPublishingManager.h"
 
-#use Device Schema C
+#include "engine/platform/Device.h"
+#include "engine/scene/Schema.h"
+#include "game/core/C.h"
 
 namespace qs {
 

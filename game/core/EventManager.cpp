@@ -3,7 +3,38 @@
 #include "engine/scene/Schema.h"
 #include "engine/ui/controls/Slider.h"
 #include "game/ui/controls/Button.h"
-#use SkeletonPlayer C JsonValues M DebugManager Timeline TimelineEvent Stageable Achievement Collectible LocationMarker DownloadManager Actor ClickableActor Customer Order CheckoutRegister Operative OperativeTarget ProgressPoint ServicePoint PathTarget Item ItemCooker Stocker GameplayManager HiddenObject OrderTargetSimple OrderTargetVariantSwitch Menu MenuBackground Popup
+#include "engine/skeleton/SkeletonPlayer.h"
+#include "game/core/C.h"
+#include "game/core/JsonValues.h"
+#include "game/core/M.h"
+#include "game/devtools/DebugManager.h"
+#include "game/level/Timeline.h"
+#include "game/level/TimelineEvent.h"
+#include "game/level/stage/Stageable.h"
+#include "game/menus/achievements/Achievement.h"
+#include "game/menus/collectibles/Collectible.h"
+#include "game/menus/map/LocationMarker.h"
+#include "game/packages/DownloadManager.h"
+#include "game/simulation/actors/Actor.h"
+#include "game/simulation/actors/ClickableActor.h"
+#include "game/simulation/customers/Customer.h"
+#include "game/simulation/customers/Order.h"
+#include "game/simulation/operatives/CheckoutRegister.h"
+#include "game/simulation/operatives/Operative.h"
+#include "game/simulation/operatives/OperativeTarget.h"
+#include "game/simulation/operatives/ProgressPoint.h"
+#include "game/simulation/operatives/ServicePoint.h"
+#include "game/simulation/paths/PathTarget.h"
+#include "game/simulation/production/Item.h"
+#include "game/simulation/production/ItemCooker.h"
+#include "game/simulation/production/Stocker.h"
+#include "game/simulation/scoring/GameplayManager.h"
+#include "game/simulation/scoring/HiddenObject.h"
+#include "game/simulation/targets/OrderTargetSimple.h"
+#include "game/simulation/targets/OrderTargetVariantSwitch.h"
+#include "game/ui/Menu.h"
+#include "game/ui/MenuBackground.h"
+#include "game/ui/popups/Popup.h"
 
 namespace qs {
 
@@ -86,7 +117,7 @@ void LogMenuEvents(EventManager& hub)
     Log(hub.MLTransitionAnimationEnded, plain, "ML transition animation ended");
     Log(hub.UITutorialSequenceFinished, plain, "UI tutorial sequence finished", "sequence ID");
     Log(hub.CollectiblePurchased, gameplay, "Collectible purchased", "Name / All collectibles purchased",
-        [](auto collectible, bool all) { return Fields(collectible->collectibleName, all); });
+        [](auto collectible, bool all) { return Fields(collectible->CollectibleName(), all); });
     Log(hub.CollectibleUnlocked, gameplay, "Collectible unoked", "Collectible");
     Log(hub.AchievementUnlocked, plain, "Achievement unlocked", "Title",
         [](auto achievement) { return Fields(achievement->title); });

@@ -1,6 +1,8 @@
 #include "game/core/Fader.h"
 
-#use Animator Random Schema
+#include "engine/animation/Animator.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Schema.h"
 
 namespace qs {
 

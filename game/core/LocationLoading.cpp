@@ -1,6 +1,24 @@
 #include "game/core/MainManager.h"
 
-#use Scenes ClipSet ThemeConfig C ConfigManager EventManager M BalanceManager LevelColumnSheets LevelSheet SheetReader TimelineSheet DebugManager LevelManager Togglable LoadingMenu Actor OrderManager UIManager
+#include "engine/scene/Scenes.h"
+#include "game/audio/ClipSet.h"
+#include "game/audio/ThemeConfig.h"
+#include "game/core/C.h"
+#include "game/core/ConfigManager.h"
+#include "game/core/EventManager.h"
+#include "game/core/M.h"
+#include "game/data/BalanceManager.h"
+#include "game/data/LevelColumnSheets.h"
+#include "game/data/LevelSheet.h"
+#include "game/data/SheetReader.h"
+#include "game/data/TimelineSheet.h"
+#include "game/devtools/DebugManager.h"
+#include "game/level/LevelManager.h"
+#include "game/level/stage/Togglable.h"
+#include "game/menus/LoadingMenu.h"
+#include "game/simulation/actors/Actor.h"
+#include "game/simulation/customers/OrderManager.h"
+#include "game/ui/UIManager.h"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,27 @@
 #include "game/core/M.h"
 
 #include "engine/scene/World.h"
-#use PlayerProfile AudioManager BalanceManager CameraManager ConfigManager DebugManager DownloadManager EventManager GameplayManager HintManager InputManager LangManager LanguageManager LevelManager MainManager MaterialManager MinigameManager OrderManager ThemeManager UIManager VFXManager
+#include "game/audio/AudioManager.h"
+#include "game/audio/ThemeManager.h"
+#include "game/camera/CameraManager.h"
+#include "game/core/ConfigManager.h"
+#include "game/core/EventManager.h"
+#include "game/core/MainManager.h"
+#include "game/core/VFXManager.h"
+#include "game/data/BalanceManager.h"
+#include "game/data/PlayerProfile.h"
+#include "game/devtools/DebugManager.h"
+#include "game/devtools/MaterialManager.h"
+#include "game/input/InputManager.h"
+#include "game/level/LevelManager.h"
+#include "game/localisation/LangManager.h"
+#include "game/localisation/LanguageManager.h"
+#include "game/minigames/MinigameManager.h"
+#include "game/objectives/HintManager.h"
+#include "game/packages/DownloadManager.h"
+#include "game/simulation/customers/OrderManager.h"
+#include "game/simulation/scoring/GameplayManager.h"
+#include "game/ui/UIManager.h"
 
 namespace qs::M {
 

@@ -1,6 +1,11 @@
 #include "game/core/MainConfig.h"
 
-#use Scenes Schema C M MainManager DebugManager
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Schema.h"
+#include "game/core/C.h"
+#include "game/core/M.h"
+#include "game/core/MainManager.h"
+#include "game/devtools/DebugManager.h"
 
 #include <charconv>
 

@@ -2,7 +2,29 @@
 
 #include "engine/base/Console.h"
 #include "engine/base/Strings.h"
-#use Preferences Scenes Schema World AudioManager C ConfigManager EventManager IPublishingManager M MainConfig VFXManager BalanceSheet LevelSheet PlayerProfile Sheet SheetReader InputManager LangManager LanguageConfig LanguageManager DownloadManager UIManager
+#include "engine/platform/Preferences.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Schema.h"
+#include "engine/scene/World.h"
+#include "game/audio/AudioManager.h"
+#include "game/core/C.h"
+#include "game/core/ConfigManager.h"
+#include "game/core/EventManager.h"
+#include "game/core/IPublishingManager.h"
+#include "game/core/M.h"
+#include "game/core/MainConfig.h"
+#include "game/core/VFXManager.h"
+#include "game/data/BalanceSheet.h"
+#include "game/data/LevelSheet.h"
+#include "game/data/PlayerProfile.h"
+#include "game/data/Sheet.h"
+#include "game/data/SheetReader.h"
+#include "game/input/InputManager.h"
+#include "game/localisation/LangManager.h"
+#include "game/localisation/LanguageConfig.h"
+#include "game/localisation/LanguageManager.h"
+#include "game/packages/DownloadManager.h"
+#include "game/ui/UIManager.h"
 
 namespace qs {
 

@@ -1,6 +1,11 @@
 #include "game/core/Root.h"
 
-#use Console Scenes Schema World M MainManager
+#include "engine/base/Console.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Schema.h"
+#include "engine/scene/World.h"
+#include "game/core/M.h"
+#include "game/core/MainManager.h"
 
 namespace qs::Root {
 

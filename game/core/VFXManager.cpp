@@ -1,6 +1,12 @@
 #include "game/core/VFXManager.h"
 
-#use Schema Tween EventManager M OperativeTarget Item ItemCooker
+#include "engine/scene/Schema.h"
+#include "engine/tween/Tween.h"
+#include "game/core/EventManager.h"
+#include "game/core/M.h"
+#include "game/simulation/operatives/OperativeTarget.h"
+#include "game/simulation/production/Item.h"
+#include "game/simulation/production/ItemCooker.h"
 
 namespace qs {
 

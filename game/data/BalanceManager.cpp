@@ -1,6 +1,13 @@
 #include "game/data/BalanceManager.h"
 
-#use Strings Schema ConfigManager M MainManager BalanceSheet PlayerProfile DebugManager
+#include "engine/base/Strings.h"
+#include "engine/scene/Schema.h"
+#include "game/core/ConfigManager.h"
+#include "game/core/M.h"
+#include "game/core/MainManager.h"
+#include "game/data/BalanceSheet.h"
+#include "game/data/PlayerProfile.h"
+#include "game/devtools/DebugManager.h"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,11 @@
 #include "game/data/LevelColumnSheets.h"
 
-#use Console Strings JsonValues M SheetReader DebugManager
+#include "engine/base/Console.h"
+#include "engine/base/Strings.h"
+#include "game/core/JsonValues.h"
+#include "game/core/M.h"
+#include "game/data/SheetReader.h"
+#include "game/devtools/DebugManager.h"
 
 namespace qs {
 

@@ -1,6 +1,22 @@
 #include "game/data/PlayerProfile.h"
 
-#use Preferences C ConfigManager EventManager M MainConfig MainManager LevelSheet DebugManager TimelineType AchievementsConfig StoryAchievementsConfig ChangeProfilePopup NewProfilePopup SideObjective GameplayManager UIManager
+#include "engine/platform/Preferences.h"
+#include "game/core/C.h"
+#include "game/core/ConfigManager.h"
+#include "game/core/EventManager.h"
+#include "game/core/M.h"
+#include "game/core/MainConfig.h"
+#include "game/core/MainManager.h"
+#include "game/data/LevelSheet.h"
+#include "game/devtools/DebugManager.h"
+#include "game/level/TimelineType.h"
+#include "game/menus/achievements/AchievementsConfig.h"
+#include "game/menus/achievements/StoryAchievementsConfig.h"
+#include "game/menus/title/ChangeProfilePopup.h"
+#include "game/menus/title/NewProfilePopup.h"
+#include "game/objectives/SideObjective.h"
+#include "game/simulation/scoring/GameplayManager.h"
+#include "game/ui/UIManager.h"
 
 namespace qs {
 

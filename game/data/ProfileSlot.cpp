@@ -1,6 +1,14 @@
 #include "game/data/ProfileSlot.h"
 
-#use Console C ConfigManager JsonValues M MainManager LevelSheet AchievementsConfig StoryAchievementsConfig
+#include "engine/base/Console.h"
+#include "game/core/C.h"
+#include "game/core/ConfigManager.h"
+#include "game/core/JsonValues.h"
+#include "game/core/M.h"
+#include "game/core/MainManager.h"
+#include "game/data/LevelSheet.h"
+#include "game/menus/achievements/AchievementsConfig.h"
+#include "game/menus/achievements/StoryAchievementsConfig.h"
 
 namespace qs {
 

@@ -1,6 +1,8 @@
 #include "game/data/RandomExpr.h"
 
-#use Random Strings JsonValues
+#include "engine/base/Random.h"
+#include "engine/base/Strings.h"
+#include "game/core/JsonValues.h"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,15 @@
 #include "game/data/SheetReader.h"
 
-#use Content Strings C JsonValues M MainManager DebugManager LangManager UIManager ConfirmationPopup
+#include "engine/assets/Content.h"
+#include "engine/base/Strings.h"
+#include "game/core/C.h"
+#include "game/core/JsonValues.h"
+#include "game/core/M.h"
+#include "game/core/MainManager.h"
+#include "game/devtools/DebugManager.h"
+#include "game/localisation/LangManager.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/popups/ConfirmationPopup.h"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,9 @@
 #include "game/data/SheetTarget.h"
 
-#use Console M SheetReader DebugManager
+#include "engine/base/Console.h"
+#include "game/core/M.h"
+#include "game/data/SheetReader.h"
+#include "game/devtools/DebugManager.h"
 
 namespace qs {
 

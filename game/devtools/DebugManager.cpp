@@ -8,7 +8,10 @@
 #include "game/core/M.h"
 #include "game/core/MainManager.h"
 #include "game/level/Timeline.h"
-#use GameplayManager UIManager BubbleCanvas ConfirmationPopup
+#include "game/simulation/scoring/GameplayManager.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/bubbles/BubbleCanvas.h"
+#include "game/ui/popups/ConfirmationPopup.h"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,15 @@
 #include "game/menus/LoadingMenu.h"
 
-#use Random Schema SkeletonGraphic Image Text C M MainConfig MainManager LangManager
+#include "engine/base/Random.h"
+#include "engine/scene/Schema.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/C.h"
+#include "game/core/M.h"
+#include "game/core/MainConfig.h"
+#include "game/core/MainManager.h"
+#include "game/localisation/LangManager.h"
 
 namespace qs {
 
@@ -24,7 +33,6 @@ void LoadingMenu::Describe(Schema<LoadingMenu>& schema)
     schema.Field("loadingVisuals", &LoadingMenu::loadingVisuals)
         .Field("progressBar", &LoadingMenu::progressBar)
         .Field("character", &LoadingMenu::character)
-        .Field("characterAnimations", &LoadingMenu::characterAnimations)
         .Field("loadingHint", &LoadingMenu::loadingHint)
         .Field("genericLoadingScreenHints", &LoadingMenu::genericLoadingScreenHints);
 }
@@ -98,15 +106,10 @@ void LoadingMenu::SetCharacter(Ref<SceneObject> characterTemplate)
 
 void LoadingMenu::SetRandomAnimation()
 {
-    if (!character->GetSkeletonData()) return;
-    std::vector<std::string> names;
-    for (const SkeletonClip& clip : character->GetSkeletonData()->Animations()) {
-        if (characterAnimations.empty() || Contains(characterAnimations, clip.name)) names.push_back(clip.name);
-    }
-    if (names.empty()) return;
-
+    const Asset<SkeletonData> skeleton = character->GetSkeletonData();
+    if (!skeleton || skeleton->Animations().empty()) return;
     character->Initialize();
-    character->SetAnimation(Random::Pick(names), true);
+    character->SetAnimation(Random::Pick(skeleton->Animations()).name, true);
     character->SetTimeMode(TimeMode::Real);
 }
 

@@ -32,8 +32,6 @@ private:
     Ref<SceneObject> loadingVisuals;
     Ref<Image> progressBar;
     Ref<SkeletonGraphic> character;
-    /// Those of the skeleton's animations that suit the screen; empty for all of them.
-    std::vector<std::string> characterAnimations;
     Ref<Text> loadingHint;
     std::vector<std::string> genericLoadingScreenHints;
 

@@ -1,6 +1,14 @@
 #include "game/menus/SplashScreenMenu.h"
 
-#use Strings Camera Schema Tween Canvas Image RawImage VideoPlayer MainManager
+#include "engine/base/Strings.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Schema.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/video/VideoPlayer.h"
+#include "game/core/MainManager.h"
 
 namespace qs {
 
