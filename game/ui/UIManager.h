@@ -41,6 +41,7 @@ class ScenePreviewPopup;
 class ScoreLabelCanvas;
 class SettingsPopup;
 class SkinableManager;
+class StoryAchievementsMenu;
 class StoryPopup;
 class StoryTextPopup;
 class SummaryPopup;
