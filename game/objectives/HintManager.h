@@ -12,6 +12,8 @@ public:
     void Init() { initialized = true; }
     void Clear() { initialized = false; }
     bool Initialized() const { return initialized; }
+    /// Also stores the choice in the profile.
+    void ToggleHints(bool value);
 
     /// Tutorials use it too.
     Ref<SceneObject> hintPointerTemplate;
