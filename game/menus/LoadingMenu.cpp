@@ -43,7 +43,8 @@ void LoadingMenu::Init()
     if (std::exchange(initialized, true)) return;
     HideLoadingVisuals();
     // On the main manager, which stays active while this menu comes and goes.
-    M::MM()->StartRoutine(M::MM()->LoadLoadingCharacter(Callback([this](Ref<SceneObject> loaded) { SetCharacter(loaded); })));
+    M::MM()->StartRoutine(
+        M::MM()->LoadLoadingCharacter(Callback([this](Ref<SceneObject> loaded) { SetCharacter(loaded); })));
 }
 
 void LoadingMenu::ShowLoadingVisuals()

@@ -51,7 +51,8 @@ void SplashScreenMenu::OnCreated()
 std::vector<SplashScreenMenu::Splash> SplashScreenMenu::GetSplashAssets() const
 {
     std::vector<Splash> splashes;
-    for (const Asset<Picture>& picture : LoadAssetFolder<Picture>(folder)) splashes.push_back({picture->Name(), picture});
+    for (const Asset<Picture>& picture : LoadAssetFolder<Picture>(folder))
+        splashes.push_back({picture->Name(), picture});
     for (const std::string& name : splashVideoNames) splashes.push_back({name, nullptr});
     std::ranges::stable_sort(splashes, {}, [](const Splash& splash) { return ToLower(splash.name); });
     return splashes;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/core/M.h"
+#include "game/data/PlayerProfile.h"
 
 namespace qs {
 
@@ -13,7 +15,7 @@ public:
     void Clear() { initialized = false; }
     bool Initialized() const { return initialized; }
     /// Also stores the choice in the profile.
-    void ToggleHints(bool value);
+    void ToggleHints(bool value) { M::PP()->SetCurrentShowHints(value); }
 
     /// Tutorials use it too.
     Ref<SceneObject> hintPointerTemplate;

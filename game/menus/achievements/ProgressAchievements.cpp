@@ -170,14 +170,16 @@ public:
 private:
     void SubscribeToEvents() override
     {
-        M::EM()->CutsceneWatchedFirstTime.Add(
-            this, [this](auto&, TimelineType, const std::string& levelType) { ScoreIf(Contains(levelTypes, levelType)); });
+        M::EM()->CutsceneWatchedFirstTime.Add(this, [this](auto&, TimelineType, const std::string& levelType) {
+            ScoreIf(Contains(levelTypes, levelType));
+        });
     }
 
     int GetExpectedValue() const override
     {
         const ProfileSlot& slot = M::PP()->GetSelectedSlot();
-        return Watched("CS", slot.introIsWatched, slot.outroIsWatched) + SumOverRecords([this](auto& row, auto& record) {
+        return Watched("CS", slot.introIsWatched, slot.outroIsWatched) +
+               SumOverRecords([this](auto& row, auto& record) {
                    return Watched(row.type, record.introWatched, record.outroWatched);
                });
     }

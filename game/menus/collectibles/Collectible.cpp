@@ -70,7 +70,8 @@ bool Collectible::Purchased() const { return M::PP()->GetPurchasedCollectibles()
 
 bool Collectible::IsBranchPurchased() const
 {
-    return Purchased() && std::ranges::all_of(childrenCollectibles, [](auto& below) { return below->IsBranchPurchased(); });
+    return Purchased() &&
+           std::ranges::all_of(childrenCollectibles, [](auto& below) { return below->IsBranchPurchased(); });
 }
 
 int Collectible::CheapestPrice() const
@@ -142,7 +143,10 @@ void Collectible::UpdatePriceSigns()
     for (const auto& below : childrenCollectibles) below->UpdatePriceSigns();
 }
 
-void Collectible::OpenPurchasePopup() { M::UI()->purchasePopup->Open(this, Callback([this] { Purchase(); }), {}); }
+void Collectible::OpenPurchasePopup()
+{
+    M::UI()->purchasePopup->Open(this, Callback([this] { Purchase(); }), {});
+}
 
 void Collectible::Purchase()
 {

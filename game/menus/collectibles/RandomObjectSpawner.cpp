@@ -11,7 +11,9 @@ const Registration<RandomObjectSpawner> registration("RandomObjectSpawner");
 
 void RandomObjectSpawner::RandomObject::Describe(Schema<RandomObject>& schema)
 {
-    schema.Field("name", &RandomObject::name).Field("object", &RandomObject::object).Field("chance", &RandomObject::chance);
+    schema.Field("name", &RandomObject::name)
+        .Field("object", &RandomObject::object)
+        .Field("chance", &RandomObject::chance);
 }
 
 void RandomObjectSpawner::Describe(Schema<RandomObjectSpawner>& schema)

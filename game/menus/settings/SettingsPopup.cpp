@@ -253,7 +253,7 @@ void SettingsPopup::OnSoundSliderChanged(float value)
 
 void SettingsPopup::OnFullScreenChanged(bool value)
 {
-    const MainManager::Resolution original = M::MM()->OriginalResolution();
+    const Screen::Resolution original = M::MM()->OriginalResolution();
     const glm::ivec2 size = Vec2(original.width, original.height) * (value ? 1 : windowedShare);
     Screen::SetResolution(size.x, size.y, value);
     Preferences::SetInt(C::FULLSCREEN_KEY, value);
