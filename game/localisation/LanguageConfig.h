@@ -22,6 +22,8 @@ public:
 
     /// The device's language when the game has it, otherwise the configured one.
     C::SupportedLanguages DefaultLanguage() const;
+    /// The same for a tag such as "pt-BR" or "zh-TW".
+    C::SupportedLanguages LanguageOfTag(std::string_view tag) const;
     /// Empty when the language has no font of its own.
     std::string GetFontNameByLanguage(C::SupportedLanguages language) const;
     /// The loaded font of the language manager's current language, or none.

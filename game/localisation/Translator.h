@@ -27,6 +27,7 @@ private:
     void LateUpdate() override;
     void OnLanguageChanged(C::SupportedLanguages oldLanguage, C::SupportedLanguages newLanguage);
     void TranslateIfDue();
+    bool ShowsTranslation();
     Ref<Text> TextObject();
 
     Ref<Text> textObject;

@@ -32,8 +32,10 @@ private:
     Routine Appear();
     void InitDiamonds();
     void ShowButtons(bool won);
-    /// The fullest of the animator's partial fills for the star that is not above `progress`, or the empty text.
-    std::string GetTriggerForProgress(int star, float progress) const;
+    /// The fullest of the animator's fills for the star that the score has earned, or the empty text.
+    std::string FillTrigger(int star) const;
+    /// If this play earned the coin of that reward, which it tells.
+    bool DropCoin(int reward);
 
     Routine FadeAndLeave(bool replay);
     void Leave(bool replay);

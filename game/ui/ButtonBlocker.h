@@ -12,7 +12,7 @@ class ClickCallback;
 class ButtonBlocker : public Component {
 public:
     void Init();
-    /// Without an exception of its own; one that was set before stays.
+    /// Without an exception button.
     void Show() { Show(Ref<Button>()); }
     void Show(Ref<Button> blockerExceptionButton);
     void Show(Ref<ClickCallback> blockerExceptionCallback);
@@ -29,12 +29,11 @@ public:
 private:
     void Update() override;
     void Click();
-    bool IsAimingAtException() const;
+    bool IsAimingAtButton() const;
+    bool IsAimingAtCallback() const;
 
     Ref<Button> button, exceptionButton;
     Ref<ClickCallback> exceptionClickCallback;
-    /// In world units.
-    Rect exceptionRect;
 };
 
 } // namespace qs

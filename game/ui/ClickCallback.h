@@ -4,6 +4,8 @@
 #include "engine/scene/Signal.h"
 #include "game/input/ActionButtonEventType.h"
 
+#include <map>
+
 namespace qs {
 
 /// Makes an object outside the UI clickable. The input manager picks it by its collider, and it runs the actions
@@ -18,9 +20,9 @@ public:
     template <class Owner, class F> void AddAction(EventType mouseEventType, Owner* owner, F action)
     {
         if constexpr (std::is_member_function_pointer_v<F>) {
-            actions.push_back({mouseEventType, owner, action, [owner, action] { (owner->*action)(); }});
+            actions[mouseEventType].push_back({owner, action, [owner, action] { (owner->*action)(); }});
         } else {
-            actions.push_back({mouseEventType, owner, {}, std::move(action)});
+            actions[mouseEventType].push_back({owner, {}, std::move(action)});
         }
     }
     /// Removes the first such action.
@@ -37,13 +39,12 @@ public:
 
 private:
     struct Action {
-        EventType type;
         Ref<const Referent> owner;
         MemberId operation;
         std::function<void()> run;
     };
 
-    std::vector<Action> actions;
+    std::map<EventType, std::vector<Action>> actions;
 };
 
 } // namespace qs

@@ -15,7 +15,7 @@ public:
     void Show(const std::string& titleText, const std::string& score);
 
 private:
-    void ReturnToPool() override;
+    void ReturnToPool(ScoreLabelCanvas& canvas) override;
     void UpdateAlpha(float alpha) override;
 
     Type type = Type::Bonus;

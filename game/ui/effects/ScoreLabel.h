@@ -4,6 +4,7 @@
 
 namespace qs {
 
+class ScoreLabelCanvas;
 class Text;
 
 /// The points that rise and fade where they were earned. Labels are pooled by the `ScoreLabelCanvas`.
@@ -17,20 +18,20 @@ public:
     void Move(Vec2 offset);
 
 protected:
-    virtual void ReturnToPool();
-    /// The label ends when its alpha reaches 0.
+    virtual void ReturnToPool(ScoreLabelCanvas& canvas);
     virtual void UpdateAlpha(float alpha);
     void Update() override;
 
 private:
     void FadeFrom(float alpha);
     void ContinueNormalMovement();
+    void End();
     float TimeLeft() const { return lifeTime - elapsedTime; }
 
     float lifeTime = 1;
     int moveOffsetY = 60;
     Ref<Text> scoreText;
-    Vec2 endMovementPosition{0};
+    Vec3 endMovementPosition{0};
     float elapsedTime = 0;
 };
 

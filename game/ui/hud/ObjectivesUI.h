@@ -46,6 +46,8 @@ public:
 private:
     void Update() override;
     void OnPointerDown(PointerEvent& pointer) override;
+    /// Keeps the press from reaching the level too.
+    void OnPointerClick(PointerEvent& pointer) override;
     void Fill(bool showProgressBar);
     Ref<Animator> GetAnimator() const;
 

@@ -19,10 +19,13 @@ public:
     void OnClickNo();
 
 private:
+    static void ReturnToProfiles();
+
     Ref<Text> profileLabel, titleLabel;
     Ref<Button> yesButton, noButton;
     InfoType type = InfoType::Single;
     int slotIndex = 0;
+    bool answered = false;
 };
 
 } // namespace qs

@@ -28,7 +28,7 @@ public:
 
 private:
     void Fill(const std::string& title, const std::string& message, const std::string& confirm, bool canDecline);
-    void Answer(Action& action);
+    void Answer(Action action);
 
     Action onConfirm, onDecline;
 };

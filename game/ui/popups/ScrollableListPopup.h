@@ -25,7 +25,10 @@ public:
     float scrollPerRow = 0;
 
 private:
-    Routine ScrollBy(float distance);
+    void ScrollBy(float distance);
+    Routine ScrollTo(float target);
+
+    RoutineHandle scrolling;
 };
 
 } // namespace qs

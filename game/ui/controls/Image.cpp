@@ -1,0 +1,14 @@
+#include "game/ui/controls/Image.h"
+
+#include "engine/scene/Schema.h"
+
+namespace qs::Root {
+
+namespace {
+const Registration<Image, qs::Image> registration("RootImage");
+const Registration<SkinableImage, Image> skinableRegistration("SkinableImage");
+} // namespace
+
+void SkinableImage::Describe(Schema<SkinableImage>& schema) { schema.Field("skinType", &SkinableImage::skinType); }
+
+} // namespace qs::Root

@@ -1,0 +1,20 @@
+#include "game/ui/controls/Skinable.h"
+
+#include "game/core/EventManager.h"
+#include "game/core/M.h"
+#include "game/ui/UIManager.h"
+
+namespace qs::Root::skinning {
+
+bool IsSkinReady() { return M::UI() && M::UI()->Initialized(); }
+
+Ref<UIConfig> GameSkin() { return M::UI() ? M::UI()->GameSkin() : nullptr; }
+
+Ref<UIConfig> LocationSkin() { return M::UI() ? M::UI()->LocationSkin() : nullptr; }
+
+void CallOnContentLoads(const Component& owner, std::function<void()> call)
+{
+    M::EM()->ContentLoaded.Add(&owner, std::move(call));
+}
+
+} // namespace qs::Root::skinning

@@ -1,0 +1,87 @@
+#include "game/ui/hud/ItemView.h"
+
+#include "engine/scene/Schema.h"
+#include "engine/tween/Tween.h"
+#include "game/core/EventManager.h"
+#include "game/core/M.h"
+#include "game/input/InputManager.h"
+#include "game/level/LevelManager.h"
+#include "game/simulation/operatives/Operative.h"
+#include "game/simulation/production/Item.h"
+#include "game/ui/controls/Button.h"
+
+namespace qs {
+
+namespace {
+
+const Registration<ItemView> registration("ItemView");
+
+constexpr float ghostAlpha = 0.5f;
+constexpr float throwAwayTime = 0.75f;
+constexpr float cancelMarkPunch = 1.5f;
+
+} // namespace
+
+void ItemView::Describe(Schema<ItemView>& schema) { schema.Field("cancelMark", &ItemView::cancelMark); }
+
+void ItemView::OnFirstFrame()
+{
+    Ref<Button> button = GetComponent<Button>();
+    if (!button) button = Object()->AddComponent<Root::Button>();
+    button->onClick.Add(this, &ItemView::RemoveInventoryItem);
+    Clear();
+}
+
+void ItemView::Refresh(Ref<Item> it, bool ghost)
+{
+    currentItem = it;
+    isGhost = ghost;
+    const Asset<Picture> picture = it ? it->GetInventorySprite() : nullptr;
+    if (!picture) {
+        if (itemImage) Destroy(std::exchange(itemImage, {})->Object());
+        return;
+    }
+    if (!itemImage) itemImage = MakeItemImage(picture->Name());
+    if (itemImage->GetPicture() != picture) itemImage->SetPicture(picture);
+    itemImage->SetAlpha(ghost ? ghostAlpha : 1);
+}
+
+Ref<Image> ItemView::MakeItemImage(const std::string& name) const
+{
+    const Ref<SceneObject> holder = SceneObject::Create(name, Object());
+    RectTransform::Of(holder)->Stretch();
+    const Ref<Image> image = holder->AddComponent<Image>();
+    image->SetPreserveAspect(true);
+    image->SetType(Image::Type::Simple);
+    return image;
+}
+
+void ItemView::RemoveInventoryItem()
+{
+    if (!currentItem || isGhost || removing.IsRunning()) return;
+    if (M::IN()->TutorialBlockActive()) M::IN()->OnDeleteItemAttempt();
+    else removing = StartRoutine(RemoveItem());
+}
+
+Routine ItemView::RemoveItem()
+{
+    const Ref<SceneObject> mark = cancelMark->Object();
+    mark->SetAsLastSibling();
+    mark->SetActive(true);
+    Tween::Stop(mark);
+    mark->SetLocalScale(1);
+    Tween::PunchScale(mark, Vec2(cancelMarkPunch), throwAwayTime);
+    co_await Seconds(throwAwayTime);
+
+    Clear();
+    // It may have been served meanwhile.
+    const Ref<Item> item = currentItem;
+    const Ref<Operative> carrier = M::LM()->operatives.front();
+    if (!item || isGhost || !carrier) co_return;
+    carrier->RemoveInventoryItem(item);
+    M::EM()->OnItemWasted(item);
+}
+
+void ItemView::Clear() { cancelMark->Object()->SetActive(false); }
+
+} // namespace qs
