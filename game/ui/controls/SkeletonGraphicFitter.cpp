@@ -13,8 +13,8 @@ const Registration<SkeletonGraphicFitter> registration("SkeletonGraphicFitter");
 void SkeletonGraphicFitter::Update()
 {
     const Ref<SkeletonGraphic> graphic = GetComponent<SkeletonGraphic>();
-    if (!graphic->Skeleton()) return;
-    const Vec2 natural = graphic->Skeleton()->Size();
+    if (!graphic->GetSkeletonData()) return;
+    const Vec2 natural = graphic->GetSkeletonData()->Size();
     if (natural.x <= 0 || natural.y <= 0) return;
     const Vec2 room = graphic->GetRect()->Size() / natural;
     Object()->SetLocalScale(std::min(room.x, room.y));

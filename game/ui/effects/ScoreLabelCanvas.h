@@ -7,8 +7,13 @@ namespace qs {
 
 class BubbleSpeaker;
 
-using ScoreLabelPool = ObjectPool<ScoreLabel>;
-using BonusLabelPool = ObjectPool<BonusLabel>;
+/// A label sets all of itself when it is shown, so there is nothing to clear.
+template <class Label> class LabelPool : public ObjectPool<Label> {
+    void ClearObject(Ref<Label>) override {}
+};
+
+using ScoreLabelPool = LabelPool<ScoreLabel>;
+using BonusLabelPool = LabelPool<BonusLabel>;
 
 /// Shows score, bonus and warning labels at a speaker's bubble point, and pushes older labels up out of a new one's way.
 class ScoreLabelCanvas : public Component {
