@@ -2,14 +2,13 @@
 
 #include "game/level/TimelineEvent.h"
 
-#include <map>
+#include <optional>
 
 namespace qs {
 
 class Customer;
 class CustomerTarget;
 class OrderTarget;
-class StoryCustomer;
 class Timeline;
 
 /// Brings a customer and its followers into the level, with one order for each "&" part of the row. The event finishes
@@ -41,15 +40,20 @@ public:
     void FinishOrder();
 
 protected:
+    /// Finds or makes the customer, gives it its orders and sends it on its way.
+    virtual void BringCustomer();
+
     /// A parameter of the place of order `orderIndex`; "place" is its category.
     std::optional<std::string> PlaceParameter(const std::string& name, int orderIndex = 0) const;
     int GroupSize() const { return Count(followers) + 1; }
-    Ref<SceneObject> RegisteredActor(const std::string& name) const;
+    Ref<Customer> RegisteredStoryCustomer() const;
+    /// The spawned actor of the customer's name, unless it is a customer already.
+    Ref<SceneObject> FreeFigure() const;
     /// Makes a customer of that figure, or of a new one. None when there is no template for it.
     Ref<Customer> SpawnCustomer(Ref<SceneObject> figure);
     void PlaceAtSpawnPoint() const;
     void TakeCharge();
-    void SetKey() const;
+    void ChooseOrderTarget();
     float InitialSatisfaction() const;
     void SendCustomer() const;
 
@@ -61,6 +65,8 @@ protected:
 private:
     void Update() override;
 
+    std::string Category(int orderIndex = 0) const;
+    void SetKey(const std::string& name) const;
     Ref<CustomerTarget> SpawnPoint() const;
     void SpawnFollowers() const;
     void CreateOrders() const;

@@ -13,6 +13,7 @@ public:
     Ref<OrderTarget> afterServiceOrderTarget;
 
 private:
+    void BringCustomer() override;
     void ChooseDialogue() const;
     void CreateOrder() const;
 };

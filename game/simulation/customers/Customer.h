@@ -40,9 +40,9 @@ public:
     Action CurrentAction() const;
     bool IsWaitingToPay() const { return nextAction == Action::Leave; }
 
-    /// Reserves the target, or else the best spot in its queue, and walks there. When there is no room the customer
+    /// Reserves the place, or else the best spot in its queue, and walks there. When there is no room the customer
     /// deepest in the queue is sent away, and when that does not help either this one gives up.
-    void GoToOrderPoint(Ref<OrderTarget> target, bool withFollowers);
+    void GoToOrderPoint(Ref<OrderTarget> place, bool withFollowers);
     /// Gets up with its group and frees the place it holds.
     void Vacate();
     /// Ends the visit unserved, even one that would renew its order.
@@ -69,7 +69,7 @@ public:
     /// The customer's actor, then those of its followers.
     std::vector<Ref<Actor>> GroupActors() const;
     /// Loops the animation on the whole group, in its variant for the current mood unless `hardcodedMood`.
-    void GroupPlayAnimation(const std::string& animationName, bool hardcodedMood);
+    void GroupPlayAnimation(const std::string& name, bool hardcodedMood);
     /// Without a name, each member eats, drinks or reads as the next of the ordered items calls for.
     void GroupConsume(const std::string& consumeAnimation);
     /// Queues one consume animation for each item of the current order.
@@ -116,11 +116,15 @@ protected:
 
     /// Advances `nextAction` and runs the routine as the step in progress.
     void BeginStep(Routine routine, bool satisfactionFalls);
+    void RunAsStep(Routine routine, bool satisfactionFalls);
     void EndStep();
+    /// Ends the step in progress before its time, and tells the order target.
+    void CutVisitShort();
+    void RunOutOfPatience();
     void LoseSatisfaction(float speed);
     void FailOpenOrder();
     bool IsRenewable() const;
-    Routine DelayedOrder(float delay, Action delayedAction);
+    Routine DelayedOrder(Action delayedAction);
     void ReleaseTimeline();
 
     bool satisfactionDropAllowed = false;
@@ -128,12 +132,13 @@ protected:
 private:
     void WearPatience(bool heartsChanged);
     void OccupyTarget();
-    void TakeNextOrder(Ref<Order> next);
+    void TakeNextOrder(Ref<Order> following);
     void RenewOrLeave(bool forced);
     void Leave(bool forcedLeave);
+    void CloseVisit();
     Ref<CustomerTarget> DespawnPoint(bool forced) const;
     void WalkOut(Ref<CustomerTarget> exit);
-    Ref<CustomerTarget> FindPlaceAt(Ref<OrderTarget> target);
+    Ref<CustomerTarget> FindPlaceAt(Ref<OrderTarget> place);
     void SendFollowers(Ref<CustomerTarget> destination);
 
     std::vector<std::unique_ptr<Order>> ownedOrders;

@@ -15,7 +15,7 @@ class Operative;
 /// What one customer wants at one order target, and how far it has been served. Made by `Customer::CreateOrder`.
 class Order : public Referent {
 public:
-    explicit Order(Ref<Customer> customer);
+    explicit Order(Ref<Customer> owner);
 
     /// Replaces the items by one drawn from each of the level's item groups.
     void Populate(const std::vector<std::string>& itemGroups);

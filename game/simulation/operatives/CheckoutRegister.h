@@ -18,6 +18,7 @@ public:
     /// Those waiting to pay, in the order of the lines.
     std::vector<Ref<Customer>> GetCustomersToCheckout() const;
     bool AnyCustomersToCheckout() const { return !GetCustomersToCheckout().empty(); }
+    const std::vector<Ref<OrderTarget>>& CheckoutLines() const { return checkoutLines; }
     bool IsCheckoutLine(Ref<OrderTarget> target) const { return Contains(checkoutLines, target); }
     /// Each line moves its queue up.
     void UpdateQueue();

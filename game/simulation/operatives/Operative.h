@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 
 namespace qs {
 
@@ -22,7 +23,7 @@ public:
     enum class Role { Main, Helper1, Helper2, Helper3 };
 
     /// The level's operative of that role, or else the main one.
-    static Ref<Operative> ForRole(Role role);
+    static Ref<Operative> ForRole(Role wanted);
 
     void Init();
     void Idle() override;
@@ -33,13 +34,13 @@ public:
     void HideBubble();
 
     /// While `targetLock` is set the visit only starts if it breaks or ignores the lock.
-    void AddTarget(Ref<OperativeTarget> target, bool addAsFirst = false, bool breakLock = false,
+    void AddTarget(Ref<OperativeTarget> clicked, bool addAsFirst = false, bool breakLock = false,
                    bool ignoreLock = false);
-    void DeleteTargetFromSchedule(Ref<OperativeTarget> target);
+    void DeleteTargetFromSchedule(Ref<OperativeTarget> place);
     /// Clears `targetLock` and goes on with whatever was clicked meanwhile.
     void Unlock();
     /// Scheduled or being walked to; a target being worked at no longer counts.
-    bool HasTargetInSchedule(Ref<OperativeTarget> target) const;
+    bool HasTargetInSchedule(Ref<OperativeTarget> place) const;
     bool HasyAnyTargetInSchedule() const { return !schedule.empty(); }
     /// Whether it is walking and has a maker of the item ahead.
     bool HasItemInSchedule(Ref<Item> item) const;
@@ -73,6 +74,7 @@ public:
     Ref<Item> GetLastGhost() const;
     /// Claims a carried or expected item as the input of a scheduled recipe.
     bool TryUseGhostItem(Ref<Item> item);
+    /// The newest of that item in the inventory is still in the air, as this icon.
     void SetFlyingItem(Ref<Item> item, Ref<FlyingObject> icon);
     void ResetFlyingItem(Ref<Item> item);
 
@@ -103,17 +105,20 @@ private:
 
     void Update() override;
 
-    Ref<OperativeTarget> RedirectToRegister(Ref<OperativeTarget> target) const;
-    Entry PlanGhost(Ref<OperativeTarget> target);
+    Ref<OperativeTarget> RedirectToRegister(Ref<OperativeTarget> clicked) const;
+    Entry PlanGhost(Ref<OperativeTarget> station);
     void CheckTargets(bool breakLock = false, bool ignoreLock = false);
     void TakeNextEvent();
     void WalkToEvent();
+    /// Gives the number of the visit.
+    int BeginWalk();
     void EndVisit(int visit, bool succeeded);
     void EventSucceded();
     void EventFailed();
 
     Ref<OperativeTarget> FindHome() const;
     void RestAt(Ref<OperativeTarget> home);
+    void WalkHome(Ref<OperativeTarget> home);
     Routine Fidget();
 
     int inventorySize = 0;

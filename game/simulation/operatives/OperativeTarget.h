@@ -63,9 +63,11 @@ public:
 protected:
     virtual std::vector<Ref<SpriteRenderer>> GetSpriteRenderersToBlink() const;
     virtual std::vector<Ref<SkeletonAnimation>> GetMeshRenderersToBlink() const;
-    virtual Routine UnlockNextTarget();
+    virtual void UnlockNextTarget();
 
-    void RecordVisit() const;
+    /// Notes an operative's arrival and tells whether it may work here. If not, its visit has been ended.
+    bool Admit(Ref<Operative> worker, bool taken, std::function<void()>& onFinish);
+    void ScheduleUnlock();
     void ReportInteraction(InteractionType type);
     void PlayWorkAnimation(Ref<Operative> worker) const;
     void PerformStageAction() const;

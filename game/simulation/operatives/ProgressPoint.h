@@ -24,8 +24,10 @@ public:
 private:
     Routine Work(Ref<Operative> worker, std::function<void()> onFinish);
     void CallForAttention();
-    void HideBubble() const;
+    void HideBubble();
     void ShowBar(bool show) const;
+    bool IsWorkedOnBy(const Operative& worker) const;
+    void Advance();
     float NextStageThreshold() const;
     void StepStage();
     void Complete();

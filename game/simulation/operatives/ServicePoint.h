@@ -4,8 +4,10 @@
 
 namespace qs {
 
+class CheckoutRegister;
 class Customer;
 class OrderTarget;
+class Stocker;
 
 /// The operative's side of the order target on the same object. It serves a customer that is ordering, bills one that
 /// waits to pay, cleans up after one that has gone, and refuses at any other time.
@@ -27,7 +29,7 @@ public:
     std::string customerBeingServedAnimation = "ambient";
 
 protected:
-    virtual Routine Interaction(Ref<Operative> worker, std::function<void()> onFinish);
+    virtual Routine Interaction(Ref<Operative> worker);
     void Serve();
     /// Whether the customer last met here is still here, and ordering.
     bool IsCustomerOrdering() const;
@@ -36,13 +38,13 @@ protected:
     Ref<Customer> customer;
 
 private:
-    InteractionType ChooseInteraction() const;
-    Routine Attend(InteractionType type, Ref<Operative> worker, std::function<void()> onFinish);
-    Routine Bill(Ref<Operative> worker, std::function<void()> onFinish);
-    Routine Refuse(std::function<void()> onFinish);
-    Routine Clean(Ref<Operative> worker, std::function<void()> onFinish);
+    Routine Attend(Ref<Operative> worker, std::function<void()> onFinish);
+    void Bill(Ref<Operative> worker);
+    Ref<OperativeTarget> ReferToRegister(Ref<CheckoutRegister> checkout) const;
+    Routine Refuse(Ref<Operative> worker);
+    Routine Clean(Ref<Operative> worker);
     void FinishCleaning();
-    void ReturnKey();
+    void ReturnKey(Ref<Stocker> pile);
 };
 
 /// The service point of a checkout line.

@@ -21,12 +21,14 @@ public:
     bool hideWhileWorking = false;
 
 private:
-    Routine Interaction(Ref<Operative> worker, std::function<void()> onFinish) override;
-    Routine UnlockNextTarget() override;
+    Routine Interaction(Ref<Operative> worker) override;
+    void UnlockNextTarget() override;
 
     /// The dialogue for the customer, if any, which is marked as used.
     std::optional<Dialogue> TakeDialogue();
     Routine Talk(Ref<Operative> worker, Dialogue dialogue);
+    bool IsHiddenWithoutOrder() const;
+    /// Only with `hideWhileWorking`.
     void ShowOwnSprite(bool show) const;
 };
 

@@ -34,7 +34,9 @@ public:
     bool PredictSuccess() const override;
     std::optional<Recipe> GetScheduledRecipe(Ref<Operative> worker) override;
     bool OperativeHasInputItem(Ref<Operative> worker, Ref<Item> item) override;
+    bool ContinuesCompound(Ref<Item> compound) const override { return Cooks(compound); }
 
+    bool Cooks(Ref<Item> input) const;
     /// Null while it is idle.
     const CookerRecipe* CurrentCookerRecipe() const { return currentCookerRecipe; }
     /// The result while it is done, else none.
@@ -55,6 +57,7 @@ private:
     void Update() override;
 
     const CookerRecipe* GetCurrentCookerRecipe(const Operative& worker) const;
+    const CookerRecipe* RecipeFrom(Ref<Item> input) const;
     void TryStart(Ref<Operative> worker, Ref<SpriteRenderer> trigger);
     void Collect(Ref<Operative> worker);
     void Empty();
@@ -62,6 +65,7 @@ private:
     Routine Cook();
     void ShowCooking(float time);
     void WaitDone(float time);
+    void CallOperativeBack();
     void Burn(float time);
     void Enter(State state);
     void ReleaseOperative();

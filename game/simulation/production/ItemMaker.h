@@ -7,6 +7,7 @@ namespace qs {
 class Customer;
 class Item;
 class ItemCooker;
+class Picture;
 class Stocker;
 
 /// A station that turns what an operative carries, or nothing, into something else: an item from a pile, the next step
@@ -38,6 +39,8 @@ public:
 
     bool HasRecipeFrom(Ref<Item> input) const;
     bool HasRecipeFor(Ref<Item> output) const;
+    /// Whether an operative should bring this half-made dish along.
+    virtual bool ContinuesCompound(Ref<Item> compound) const { return HasRecipeFrom(compound); }
 
     /// In order of priority.
     std::vector<Recipe> recipes;
@@ -67,7 +70,8 @@ private:
     void AddCompound(Ref<Item> item, bool closeAfterCombine);
     void SendAutoServeItem(Ref<Item> item, Ref<Customer> customer);
     void AddItemToInventoy(Ref<Item> output, Ref<Item> input);
-    void FlyToInventory(Ref<Item> output, Ref<Item> input);
+    void FlyToSlot(Ref<Item> item, Ref<Operative> carrier, Ref<SceneObject> slot) const;
+    Asset<Picture> OwnPicture() const;
 
     std::vector<Action> makerActions;
 };

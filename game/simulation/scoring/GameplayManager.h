@@ -77,7 +77,7 @@ private:
     void CheckStars();
     void ReachStar();
     void CheckAllClean();
-    void CloseSideObjective();
+    void CloseSideObjective(bool atOnce);
 
     bool active = false;
     bool interrupted = false;

@@ -36,6 +36,8 @@ public:
 
     /// Where a newly sent customer goes: this target, the best spot in its queue, or none.
     Ref<QueueTarget> GetCustomerTarget() { return GetFreeQueueTarget(true); }
+    /// When neither it nor its queue has a free spot, sends away the customer deepest in the queue.
+    void MakeRoomFor(Ref<Customer> newcomer);
     /// Moves the queue up as far as it will go.
     void CallCustomerFromQueue();
     void Release();
@@ -89,7 +91,7 @@ public:
     bool renewableThinking = false;
 
 protected:
-    void OnFirstFrame() override;
+    void OnCreated() override;
     bool IsFree() const override;
 
     Routine ThinkItOver(Ref<Customer> guest);

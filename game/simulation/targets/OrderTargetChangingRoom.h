@@ -16,6 +16,8 @@ public:
     void OpenCurtain(bool open);
 
 private:
+    void StepInside(Ref<Customer> guest);
+
     Ref<PathTarget> insideTarget;
     Ref<SpriteRenderer> openedCurtain, closedCurtain;
 };

@@ -21,6 +21,7 @@ public:
     Routine Occupy(Ref<Customer> guest) override;
     Routine Think(Ref<Customer> guest) override;
     Routine Consume(Ref<Customer> guest) override;
+    void OnVisitCutShort(Ref<Customer> guest) override;
 
     void StandUp(Ref<PathWalker> walker) override;
     void VirtualStandUp(Ref<PathWalker> walker) override;

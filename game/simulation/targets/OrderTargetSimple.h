@@ -32,6 +32,7 @@ public:
     bool forceClickPriority = false;
 
 private:
+    void StartWaiting(Ref<Customer> guest);
     void StopWaiting();
     Routine OnServiceFinished(Ref<Customer> guest);
     void SendOn(Ref<Customer> guest);

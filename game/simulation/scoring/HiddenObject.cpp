@@ -1,0 +1,26 @@
+#include "game/simulation/scoring/HiddenObject.h"
+
+#include "engine/scene/Schema.h"
+#include "game/core/EventManager.h"
+#include "game/core/M.h"
+#include "game/ui/ClickCallback.h"
+
+namespace qs {
+namespace {
+
+const Registration<HiddenObject> registration("HiddenObject");
+
+} // namespace
+
+void HiddenObject::OnFirstFrame()
+{
+    GetComponent<ClickCallback>()->AddAction(ActionButtonEventType::ButtonDown, this, &HiddenObject::OnFindObject);
+}
+
+void HiddenObject::OnFindObject()
+{
+    Object()->SetActive(false);
+    M::EM()->OnHiddenObjectFound(this);
+}
+
+} // namespace qs

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace qs {
+
+class Image;
+class Picture;
+class RectTransform;
+
+/// One heart of a bubble's row. The last one drains from the top, and trembles when it is nearly gone.
+class BubbleHeartContainer : public Component {
+public:
+    static constexpr float heartMinThreshold = 0.1f;
+    /// From here up a heart is drawn full.
+    static constexpr float heartMaxThreshold = 0.7f;
+
+    static void Describe(Schema<BubbleHeartContainer>& schema);
+
+    /// `remaining` is the satisfaction that the hearts before this one leave; above 1, more follow.
+    void Display(float remaining);
+
+    Ref<Image> background;
+    /// Cuts the full heart inside it to the height of what remains.
+    Ref<RectTransform> mask;
+
+private:
+    void Tremble(bool on);
+
+    Asset<Picture> heart_filled, heart_filling_bg;
+    float heartShakeDistance = 2;
+};
+
+} // namespace qs
