@@ -51,7 +51,7 @@ public:
 
     /// Half the width and height of what the camera shows, less the margin.
     Vec2 GetCameraBoundaries(Ref<Camera> camera, float margin) const;
-    void ClampToBoundaries(Ref<SceneObject> object, Ref<Camera> camera, float margin) const;
+    void ClampToBoundaries(Ref<SceneObject> subject, Ref<Camera> camera, float margin) const;
     /// The edges of the camera's view.
     Rect GetCameraConstraints(Ref<Camera> camera) const;
 
@@ -75,6 +75,8 @@ private:
 
     void MoveCamera(float time, Done callback);
     Routine Move();
+    void Arrive();
+    void ShowView(Vec2 position, float size);
 
     bool initialized = false;
     Ref<Camera> mainCamera;

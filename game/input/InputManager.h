@@ -25,8 +25,6 @@ public:
         Ref<SceneObject> object;
     };
 
-    static void Describe(Schema<InputManager>& schema);
-
     void Init();
     bool Initialized() const { return initialized; }
     /// Ends any tutorial block.

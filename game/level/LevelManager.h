@@ -147,11 +147,13 @@ private:
 
     std::string levelId, levelNumber;
     std::shared_ptr<const TimelineSheet> introSheet, gameplaySheet, outroSheet;
-    std::shared_ptr<ChanceSheet> orderSheet, customersSheet;
+    std::shared_ptr<const ChanceSheet> orderSheet, customersSheet;
     std::shared_ptr<const OrderTargetsSheet> orderTargetSheet;
     std::shared_ptr<const LevelModifiersSheet> levelModifierSheet;
 
     RoutineHandle pendingTimeline;
+    /// The next content is on its way, so a late click on Skip has nothing to act on.
+    bool levelOver = false;
     std::optional<bool> showTutorial;
     Ref<CheckoutRegister> checkoutRegister;
     std::map<std::string, Ref<Item>> allItems;

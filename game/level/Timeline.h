@@ -29,13 +29,15 @@ public:
     /// The name without the "..." that joins its row to the one before or after.
     static std::string GetEventName(std::string_view eventText);
 
-    void Init(const TimelineSheet& sheet);
+    void Init(const TimelineSheet& source);
     void Play();
     void Pause() { started = false; }
     /// Skips the current block.
     void Skip();
     void SkipToBreak(bool startNextTimeline, bool ignoreBreaks);
-    /// Undoes what the script put on stage, and builds it again, not started.
+    /// Takes what the script put on stage off it again.
+    void Undo();
+    /// Undoes it and builds it again, not started.
     void Clear();
     void DestroyEvents();
     void ForceFinish() { finished = true; }
@@ -79,6 +81,7 @@ private:
     void PassBreak();
     void UpdateTutorialSetup(Ref<TimelineEvent> event);
     void RemoveSpawnedActors();
+    void SkipCurrentBlock();
 
     std::shared_ptr<const TimelineSheet> sheet;
     /// Never empty: a sheet without events has one empty block.
@@ -104,8 +107,6 @@ private:
     Ref<TimelineEvent> tutorialEvent, tutorialEndEvent;
     /// The last row of the tutorial; 0 without one.
     int tutorialEndIndex = 0;
-    /// Set by a jump over a tutorial, which has then chosen the next block.
-    bool jumped = false;
 };
 
 } // namespace qs

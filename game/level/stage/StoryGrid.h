@@ -13,6 +13,13 @@ public:
 
     /// Where a place lies in the world, by the scene's grid; the place's z is added to the depth.
     static Vec3 ToWorld(Vec3 place);
+
+    static void Describe(Schema<StoryGrid>& schema);
+
+private:
+    /// How much further back a place lies for each unit of its height. At 1 the grid lies on the floor as the walk graph
+    /// does, and figures at grid places overlap the right way without a z of their own.
+    float slope = 1;
 };
 
 } // namespace qs

@@ -49,6 +49,7 @@ private:
     bool isMoving = false;
     bool isFinalTarget = false;
     bool isFirstMovement = true;
+    bool legEnded = false;
     float currentSpeed = 0;
     std::function<void()> callback;
     std::string animationName;

@@ -30,7 +30,7 @@ public:
     static bool IsHorizontal(Dir dir) { return dir == Dir::E || dir == Dir::W; }
 
     Vec3 Position() const { return Object()->Position(); }
-    Ref<Node> Neighbour(Dir dir) const { return const_cast<Node*>(this)->Slot(dir); }
+    Ref<Node> Neighbour(Dir dir) const;
     /// Links both ways, and unlinks the former neighbour. Emptying a slot leaves the link back alone.
     void SetNeighbour(Dir dir, Ref<Node> neighbour);
     /// Unlinks, both ways, a neighbour that does not lie on that side.
@@ -39,7 +39,9 @@ public:
     Type type = Type::Normal;
 
 private:
-    Ref<Node>& Slot(Dir dir);
+    friend class NodeGraph;
+
+    static Ref<Node> Node::*Slot(Dir dir);
     void PullOntoAxis(Ref<Node> neighbour, bool horizontal) const;
 
     Ref<Node> north, east, south, west;

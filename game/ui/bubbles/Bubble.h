@@ -9,6 +9,7 @@ class BubbleCanvas;
 class BubbleSpeaker;
 class Customer;
 class Picture;
+class Tween;
 
 /// A speech, thought or order bubble. Its position is the bottom centre of its body, where the tip ends; it opens,
 /// closes and glides to its place on real time, so that it also does so in a paused game. `BubbleCanvas` makes and
@@ -47,7 +48,8 @@ public:
     bool CanMoveWithBubbleSpeaker() const { return moveWithBubbleSpeaker; }
     void MoveWithBubbleSpeaker(bool value) { moveWithBubbleSpeaker = value; }
     bool IsHiding() const { return isHiding; }
-    Ref<BubbleBody> Body() const { return body; }
+    Ref<BubbleBody> Body() const;
+    Ref<BubbleCanvas> Canvas() const;
 
     void SetText(const std::string& text);
     /// Two to a row. An empty list keeps what is there.
@@ -88,11 +90,11 @@ public:
     Vec3 targetLocalPosition{0}, characterLocalPosition{0};
 
 private:
-    void OnCreated() override;
-    void OnFirstFrame() override;
     void Update() override;
 
-    Ref<BubbleCanvas> Canvas() const;
+    void TutorialYes();
+    void TutorialNo();
+    Tween& Ramp(float from, float to, float seconds, void (Bubble::*step)(float));
     void SetWidth(float share);
     void SetHeight(float share);
     void Flip(Vec2 mirror);
@@ -101,12 +103,12 @@ private:
     void Glide();
     void SetUpdatedItem();
     void Reopen();
+    void Refresh();
 
     float thoughtDelayBetweenSprites = 0.6f;
     float showTime = 0.35f;
     float alignTime = 1;
 
-    Ref<BubbleBody> body;
     bool initialized = false;
     bool isHiding = false;
     bool moveWithBubbleSpeaker = true;

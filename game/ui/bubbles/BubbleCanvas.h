@@ -37,7 +37,7 @@ public:
     void ShowAllBubbles();
     void HideAllBubbles();
     void RemoveAllBubbles();
-    bool ShowsAnyBubble() const;
+    bool ShowsStoryBubble() const;
 
     Vec3 GetLocalPointByWorldPoint(Vec3 point) const;
 
@@ -51,6 +51,7 @@ private:
     Vec3 AnchorOf(Ref<Bubble> bubble) const;
     void Answer(std::function<void()> action);
 
+    std::vector<Ref<Bubble>> storyBubbles;
     bool mustAlign = false;
     std::function<void()> tutorialYes, tutorialNo;
 };

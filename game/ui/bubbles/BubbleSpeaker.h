@@ -13,7 +13,7 @@ public:
     void Init();
     /// In the world. A customer at an order target speaks from that target's point.
     virtual Vec3 BubblePoint();
-    Ref<Customer> GetCustomer() const { return customer; }
+    Ref<Customer> GetCustomer() const;
 
     /// The last one shown for this speaker; it may be hidden by now.
     Ref<Bubble> bubble;
@@ -24,9 +24,9 @@ protected:
     void Update() override;
 
 private:
-    Ref<Customer> customer;
     Vec3 previousPosition{0};
     bool initialized = false;
+    bool warned = false;
 };
 
 } // namespace qs

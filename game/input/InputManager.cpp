@@ -1,0 +1,187 @@
+#include "game/input/InputManager.h"
+
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Schema.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ui/controls/Button.h"
+#include "game/ui/controls/InputField.h"
+#include "game/camera/CameraManager.h"
+#include "game/core/C.h"
+#include "game/core/M.h"
+#include "game/devtools/DebugManager.h"
+#include "game/input/TargetPicking.h"
+#include "game/level/LevelManager.h"
+#include "game/level/TimelineEvent.h"
+#include "game/simulation/actors/ClickableActor.h"
+#include "game/simulation/customers/Customer.h"
+#include "game/simulation/operatives/OperativeTarget.h"
+#include "game/simulation/production/ItemCooker.h"
+#include "game/simulation/scoring/Critter.h"
+#include "game/simulation/scoring/GameplayManager.h"
+#include "game/simulation/targets/OrderTarget.h"
+#include "game/ui/ButtonBlocker.h"
+#include "game/ui/ClickCallback.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/bubbles/BubbleCanvas.h"
+#include "game/ui/bubbles/BubbleSpeaker.h"
+#include "game/ui/popups/StoryPopup.h"
+
+namespace qs {
+namespace {
+
+const Registration<InputManager> registration("InputManager");
+
+/// The station that a bubble stands for: its speaker's, or that of the place where its customer sits.
+Ref<OperativeTarget> TargetOfSpeaker(Ref<BubbleSpeaker> speaker)
+{
+    if (const Ref<OperativeTarget> own = speaker->GetComponent<OperativeTarget>()) return own;
+    const Ref<Customer> customer = speaker->GetComponent<Customer>();
+    return customer && customer->orderTarget ? customer->orderTarget->GetComponent<OperativeTarget>() : nullptr;
+}
+
+void SendOperativeTo(Ref<OperativeTarget> target)
+{
+    if (const Ref<ItemCooker> cooker = target->GetComponent<ItemCooker>()) {
+        if (cooker->currentSate == CookerState::Cooking || cooker->currentSate == CookerState::Burned) return;
+        // What the player came for in time must not burn while the operative is on the way.
+        if (cooker->currentSate == CookerState::Done) cooker->stopped = true;
+    }
+    if (const Ref<Operative> operative = Operative::ForRole(target->OperativeRole())) operative->AddTarget(target);
+}
+
+} // namespace
+
+void InputManager::Init() { initialized = true; }
+
+void InputManager::Clear()
+{
+    tutorialBlockActive = false;
+    blocker = {};
+}
+
+Vec2 InputManager::MousePosition() const { return M::CM()->MainCamera()->ScreenToWorld(Input::PointerPosition()); }
+
+void InputManager::InputServedUI(Ref<SceneObject> callerObject)
+{
+    if (!blocker.object || callerObject != blocker.object) inputServedUI = true;
+}
+
+void InputManager::PassInput(Ref<StoryPopup> storyPopup)
+{
+    activePopup = storyPopup;
+    popupCamera = storyPopup ? M::UI()->GetStoryPopupCamera(storyPopup) : nullptr;
+}
+
+void InputManager::LateUpdate()
+{
+    if (!initialized) return;
+    if (activeInputField && !activeInputField->IsActiveAndEnabled()) activeInputField = nullptr;
+    if (Input::Action("Escape").down) return C::EscapeContent();
+    if (std::exchange(inputServedUI, false)) return;
+
+    const ActionButtonEventType type = previousEventType = ReadEventType();
+    if (type == ActionButtonEventType::None) return;
+    if (activePopup && activePopup->Object()->IsActiveSelf()) RouteIntoStoryPopup(type);
+    else if (!IsBlockedByPopup()) RouteIntoLevel(type);
+}
+
+ActionButtonEventType InputManager::ReadEventType()
+{
+    const ButtonState button = Input::Pointer();
+    if (button.down) return ActionButtonEventType::ButtonDown;
+    if (button.up) return ActionButtonEventType::ButtonUp;
+    return button.held ? ActionButtonEventType::ButtonHold : ActionButtonEventType::None;
+}
+
+Ref<SceneObject> InputManager::PickTarget() { return PickTargetAt(MousePosition()); }
+
+bool InputManager::IsBlockedByPopup() const
+{
+    return std::ranges::any_of(M::UI()->openPopups, [](const Ref<Popup>& popup) {
+        return popup && popup->blockGameplayControl && popup->Object()->IsActiveSelf();
+    });
+}
+
+void InputManager::RouteIntoStoryPopup(ActionButtonEventType type)
+{
+    const Ref<RectTransform> picture = RectTransform::Of(activePopup->Object()->Child(0));
+    const Vec2 fromCorner = picture->ScreenToLocal(Input::PointerPosition()) - picture->LocalRect().min;
+    const Vec2 point = popupCamera->ViewportToWorld(fromCorner / picture->Size());
+
+    const std::vector<Ref<Collider>> colliders = OverlapPoint(point);
+    if (colliders.empty()) return;
+    if (const Ref<ClickCallback> callback = colliders.front()->GetComponent<ClickCallback>()) callback->Click(type, {point, 0});
+}
+
+void InputManager::RouteIntoLevel(ActionButtonEventType type)
+{
+    const bool released = type == ActionButtonEventType::ButtonUp;
+    if (released) {
+        for (const Ref<Popup>& prompt : {M::UI()->clickToContinuePopup, M::UI()->clickToContinueTutorialPopup}) {
+            if (prompt->StaysOpen()) prompt->Close();
+        }
+    }
+
+    if (TutorialBlockActive()) {
+        if (released && blocker.event) RouteIntoTutorial();
+    } else if (released && std::exchange(M::LM()->storyBubble, false)) {
+        M::UI()->bubbleCanvas->HideAllBubbles();
+    } else if (const Ref<SceneObject> target = PickTarget()) {
+        CallMouseEvent(target, type);
+    }
+}
+
+void InputManager::RouteIntoTutorial()
+{
+    if (!blocker.object || PickTarget() == blocker.object) ForceTutorialClick();
+}
+
+void InputManager::ForceTutorialClick()
+{
+    if (!blocker.event) return;
+    const TutorialBlocker satisfied = std::exchange(blocker, {});
+    satisfied.event->Finish();
+    if (satisfied.object) CallMouseEvent(satisfied.object, ActionButtonEventType::ButtonUp);
+}
+
+void InputManager::CallMouseEvent(Ref<SceneObject> target, ActionButtonEventType type)
+{
+    if (type == ActionButtonEventType::None) return;
+    if (type == ActionButtonEventType::ButtonUp) return DispatchRelease(target);
+
+    const Ref<ClickCallback> callback = target->GetComponent<ClickCallback>();
+    if (callback && (controlAllowed || !callback->gameplayOnly)) PassToCallback(callback, type);
+}
+
+void InputManager::DispatchRelease(Ref<SceneObject> target)
+{
+    Ref<ClickableActor> actor;
+    if (const Ref<Bubble> bubble = target->GetComponent<Bubble>(); bubble && bubble->speaker) {
+        actor = bubble->speaker->GetComponent<ClickableActor>();
+        if (const Ref<OperativeTarget> station = TargetOfSpeaker(bubble->speaker)) station->OnBubbleCicked();
+    }
+    if (!actor) actor = target->GetComponent<ClickableActor>();
+
+    if (controlAllowed) {
+        if (const Ref<OperativeTarget> station = target->GetComponent<OperativeTarget>()) return SendOperativeTo(station);
+        if (target->GetComponent<Critter>()) return M::GM()->OnCritterClicked();
+        if (actor) return actor->OnClick();
+    }
+    if (const Ref<ClickCallback> callback = target->GetComponent<ClickCallback>()) {
+        PassToCallback(callback, ActionButtonEventType::ButtonUp);
+    }
+}
+
+void InputManager::PassToCallback(Ref<ClickCallback> callback, ActionButtonEventType type)
+{
+    const Ref<ButtonBlocker> buttonBlocker = M::UI()->buttonBlocker;
+    if (buttonBlocker && buttonBlocker->Object()->IsActiveInScene()) {
+        callback = buttonBlocker->GetCallbackByCaller(callback);
+        if (!callback && type == ActionButtonEventType::ButtonUp) buttonBlocker->GetButton()->onClick.Raise();
+    }
+    if (callback) callback->Click(type, {Input::PointerPosition(), 0});
+}
+
+} // namespace qs
