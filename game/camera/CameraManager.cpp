@@ -152,7 +152,8 @@ void CameraManager::ChooseHud()
     else menu->ShowHudVerticalLeft();
 }
 
-AspectSetup CameraManager::CalculateSetupFromLimits(float aspect, const AspectSetup& upperLimit, const AspectSetup& lowerLimit)
+AspectSetup CameraManager::CalculateSetupFromLimits(float aspect, const AspectSetup& upperLimit,
+                                                    const AspectSetup& lowerLimit)
 {
     const float range = upperLimit.aspect - lowerLimit.aspect;
     const float t = range == 0 ? 0 : (aspect - lowerLimit.aspect) / range;
@@ -274,7 +275,8 @@ Vec2 CameraManager::GetCameraBoundaries(Ref<Camera> camera, float margin) const
 void CameraManager::ClampToBoundaries(Ref<SceneObject> subject, Ref<Camera> camera, float margin) const
 {
     Vec2 reach = GetCameraBoundaries(camera, margin);
-    if (const Ref<SpriteRenderer> picture = subject->GetComponent<SpriteRenderer>()) reach -= picture->Bounds().Size() / 2.0f;
+    if (const Ref<SpriteRenderer> picture = subject->GetComponent<SpriteRenderer>())
+        reach -= picture->Bounds().Size() / 2.0f;
     reach = glm::max(reach, Vec2(0));
     const Vec2 center = camera->Object()->Position2D();
     subject->SetPosition(glm::clamp(subject->Position2D(), center - reach, center + reach));

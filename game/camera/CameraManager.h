@@ -22,7 +22,8 @@ public:
     };
 
     static void Describe(Schema<CameraManager>& schema);
-    static AspectSetup CalculateSetupFromLimits(float aspect, const AspectSetup& upperLimit, const AspectSetup& lowerLimit);
+    static AspectSetup CalculateSetupFromLimits(float aspect, const AspectSetup& upperLimit,
+                                                const AspectSetup& lowerLimit);
     static float GetProjectionLength(float parallelSize, float orthogonalSize, float angleDeg);
 
     void Init();

@@ -5,8 +5,6 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/RectTransform.h"
-#include "game/ui/controls/Button.h"
-#include "game/ui/controls/InputField.h"
 #include "game/camera/CameraManager.h"
 #include "game/core/C.h"
 #include "game/core/M.h"
@@ -26,6 +24,8 @@
 #include "game/ui/UIManager.h"
 #include "game/ui/bubbles/BubbleCanvas.h"
 #include "game/ui/bubbles/BubbleSpeaker.h"
+#include "game/ui/controls/Button.h"
+#include "game/ui/controls/InputField.h"
 #include "game/ui/popups/StoryPopup.h"
 
 namespace qs {
@@ -112,7 +112,8 @@ void InputManager::RouteIntoStoryPopup(ActionButtonEventType type)
 
     const std::vector<Ref<Collider>> colliders = OverlapPoint(point);
     if (colliders.empty()) return;
-    if (const Ref<ClickCallback> callback = colliders.front()->GetComponent<ClickCallback>()) callback->Click(type, {point, 0});
+    if (const Ref<ClickCallback> callback = colliders.front()->GetComponent<ClickCallback>())
+        callback->Click(type, {point, 0});
 }
 
 void InputManager::RouteIntoLevel(ActionButtonEventType type)
@@ -165,7 +166,8 @@ void InputManager::DispatchRelease(Ref<SceneObject> target)
     if (!actor) actor = target->GetComponent<ClickableActor>();
 
     if (controlAllowed) {
-        if (const Ref<OperativeTarget> station = target->GetComponent<OperativeTarget>()) return SendOperativeTo(station);
+        if (const Ref<OperativeTarget> station = target->GetComponent<OperativeTarget>())
+            return SendOperativeTo(station);
         if (target->GetComponent<Critter>()) return M::GM()->OnCritterClicked();
         if (actor) return actor->OnClick();
     }

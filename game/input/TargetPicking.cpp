@@ -22,7 +22,8 @@ constexpr float TOP_PRIORITY_FACTOR = 100;
 struct ClickPriority {
     float Bonus() const
     {
-        return ORDERED_PRIORITY_FACTOR + (topPrority ? TOP_PRIORITY_FACTOR : 0) + float(priorityCounter) * HINT_PRIORITY_FACTOR;
+        return ORDERED_PRIORITY_FACTOR + (topPrority ? TOP_PRIORITY_FACTOR : 0) +
+               float(priorityCounter) * HINT_PRIORITY_FACTOR;
     }
 
     bool topPrority = false;
@@ -52,7 +53,8 @@ Priorities HintPriorities()
 float Score(const Collider& collider, Vec2 point, const Priorities& priorities)
 {
     const Rect box = collider.Bounds();
-    const float nearness = (INPUT_RADIUS - glm::distance(point, glm::clamp(point, box.min, box.max))) * DISTANCE_PRIORITY_FACTOR;
+    const float nearness =
+        (INPUT_RADIUS - glm::distance(point, glm::clamp(point, box.min, box.max))) * DISTANCE_PRIORITY_FACTOR;
     const auto priority = priorities.find(collider.GetComponent<OperativeTarget>());
     return priority == priorities.end() ? nearness : nearness + priority->second.Bonus();
 }

@@ -11,8 +11,8 @@
 #include "game/input/InputManager.h"
 #include "game/level/LevelManager.h"
 #include "game/level/events/EventFactory.h"
-#include "game/level/events/TutorialEvents.h"
 #include "game/level/events/TimelineEventORDER.h"
+#include "game/level/events/TutorialEvents.h"
 #include "game/level/stage/Togglable.h"
 #include "game/menus/IngameMenu.h"
 #include "game/simulation/customers/Customer.h"
@@ -108,7 +108,8 @@ void Timeline::BuildRow(int rowIndex, bool& continueBlock)
         breaks.push_back(rowIndex);
         return;
     }
-    if (name == "ENDLEVEL" && std::exchange(existsEndlevel, true)) M::DM()->LogTimelineWarning("Duplicated ENDLEVEL Event");
+    if (name == "ENDLEVEL" && std::exchange(existsEndlevel, true))
+        M::DM()->LogTimelineWarning("Duplicated ENDLEVEL Event");
 
     const std::vector<Ref<TimelineEvent>> events = CreateEvents(Object(), name, row);
     if (events.empty()) return;
@@ -236,7 +237,8 @@ void Timeline::SetCutsceneAsWatched(bool skipped)
 
     const bool isNews = (record && type == TimelineType::Intro && record->introWatched < state) ||
                         (record && type == TimelineType::Outro && record->outroWatched < state) ||
-                        (level == "0_1" && slot.introIsWatched < state) || (level == "0_2" && slot.outroIsWatched < state);
+                        (level == "0_1" && slot.introIsWatched < state) ||
+                        (level == "0_2" && slot.outroIsWatched < state);
     if (!isNews) return;
     if (!skipped) M::EM()->OnCutsceneWatchedFirstTime(level, type, M::LM()->levelData.type);
     M::PP()->SetCutsceneAsWatched(level, type, state, currentStepNumber);

@@ -1,10 +1,10 @@
 #include "game/menus/HowToPlayPanel.h"
 
 #include "engine/scene/Schema.h"
-#include "game/ui/controls/Image.h"
-#include "game/ui/controls/Text.h"
 #include "game/core/MainConfig.h"
 #include "game/core/MainManager.h"
+#include "game/ui/controls/Image.h"
+#include "game/ui/controls/Text.h"
 
 namespace qs {
 namespace {

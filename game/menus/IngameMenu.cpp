@@ -2,13 +2,13 @@
 
 #include "engine/scene/Schema.h"
 #include "engine/ui/RectTransform.h"
-#include "game/ui/controls/Button.h"
 #include "game/camera/CameraManager.h"
 #include "game/core/M.h"
 #include "game/level/LevelManager.h"
-#include "game/menus/settings/SettingsPopup.h"
 #include "game/menus/SummaryPopup.h"
+#include "game/menus/settings/SettingsPopup.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/controls/Button.h"
 #include "game/ui/hud/HUD.h"
 #include "game/ui/hud/ObjectivesUI.h"
 
@@ -32,7 +32,8 @@ void IngameMenu::Describe(Schema<IngameMenu>& schema)
 
 void IngameMenu::OnCreated()
 {
-    if (skipButton) skipButton->GetComponent<Button>()->onClick.Add(this, [] { M::LM()->SkipCurrentTimeline(true, false); });
+    if (skipButton)
+        skipButton->GetComponent<Button>()->onClick.Add(this, [] { M::LM()->SkipCurrentTimeline(true, false); });
     if (menuButton) menuButton->GetComponent<Button>()->onClick.Add(this, [] { M::UI()->settingsPopup->Open(); });
 }
 

@@ -59,9 +59,11 @@ void TimelineEventACT::Init(const Row& row)
         else emotes.push_back(arg);
     }
 
-    if (row.actors.size() != 1) M::DM()->LogTimelineError(row.ev + " supports exactly one actor", Join(row.actors, " "));
+    if (row.actors.size() != 1)
+        M::DM()->LogTimelineError(row.ev + " supports exactly one actor", Join(row.actors, " "));
     if (row.ev == "DIALOGUE" && row.text.empty()) M::DM()->LogTimelineError("DIALOGUE event has to have text.");
-    if (row.ev == "ACT" && !row.text.empty()) M::DM()->LogTimelineWarning("ACT with text is obsolete. Use DIALOGUE instead.");
+    if (row.ev == "ACT" && !row.text.empty())
+        M::DM()->LogTimelineWarning("ACT with text is obsolete. Use DIALOGUE instead.");
 
     actorName = row.actors.front();
     text = row.text;
@@ -77,7 +79,8 @@ void TimelineEventACT::ReadPlaces(const Row& row, const std::string& wholeWalkAn
         const std::size_t separator = cell.find(C::TIMELINE_SHEET_SEPARATOR);
         if (separator != cell.npos) {
             animation = cell.substr(separator + 1);
-            M::DM()->LogTimelineWarning("You are using an obsolete way for setting movement animation: ", "@" + animation);
+            M::DM()->LogTimelineWarning("You are using an obsolete way for setting movement animation: ",
+                                        "@" + animation);
         }
         places.push_back({ScriptPlace::Read(cell.substr(0, separator), "ACT bad unknown place"),
                           wholeWalkAnimation.empty() ? animation : wholeWalkAnimation});
@@ -158,8 +161,9 @@ void TimelineEventACT::ShowBubble()
     const bool hasVisuals = textParams.contains(C::SPEECH_VISUALS_ID);
     if (!actor || (!hasVisuals && text.empty())) return;
 
-    const BubbleContent content = hasVisuals ? BubbleContent(actor->GetSpeechVisualsSprite(Modifier(C::SPEECH_VISUALS_ID)))
-                                             : BubbleContent(Translate(text));
+    const BubbleContent content = hasVisuals
+                                      ? BubbleContent(actor->GetSpeechVisualsSprite(Modifier(C::SPEECH_VISUALS_ID)))
+                                      : BubbleContent(Translate(text));
     const std::string direction = ToLower(Modifier(C::DIRECTION_ID));
     bubble = M::UI()->bubbleCanvas->ShowStoryBubble(
         actor->GetComponent<BubbleSpeaker>(), content,

@@ -13,12 +13,12 @@
 #include "game/simulation/actors/Actor.h"
 #include "game/simulation/actors/ClickableActor.h"
 #include "game/simulation/customers/Follower.h"
+#include "game/simulation/customers/FollowerTarget.h"
 #include "game/simulation/customers/StoryCustomer.h"
 #include "game/simulation/operatives/Operative.h"
 #include "game/simulation/paths/Movement.h"
 #include "game/simulation/targets/Chair.h"
 #include "game/simulation/targets/CustomerTarget.h"
-#include "game/simulation/customers/FollowerTarget.h"
 #include "game/ui/bubbles/BubbleSpeaker.h"
 
 namespace qs {
@@ -43,7 +43,8 @@ Ref<SceneObject> InstantiateActor(const std::string& name)
 {
     const Ref<SceneObject> original = M::LM()->ActorTemplate(name);
     if (!original || !original->GetComponent<Actor>()) {
-        Report(original ? "Actor is hasn't actor component" : "You try to spawn actor that had not been declared for this level",
+        Report(original ? "Actor is hasn't actor component"
+                        : "You try to spawn actor that had not been declared for this level",
                name);
         return nullptr;
     }
@@ -280,7 +281,8 @@ void TimelineEventINITSC::InitStoryCustomer()
     std::vector<Ref<SceneObject>>& spawnedCustomers = M::LM()->currentTimeline->spawnedCustomers;
     if (!Contains(spawnedCustomers, figure)) spawnedCustomers.push_back(figure);
 
-    const std::vector<Ref<FollowerTarget>> spots = target ? target->GetFollowerTargets() : std::vector<Ref<FollowerTarget>>();
+    const std::vector<Ref<FollowerTarget>> spots =
+        target ? target->GetFollowerTargets() : std::vector<Ref<FollowerTarget>>();
     for (int index = 0; index + 1 < Count(actorNames); ++index) {
         const Ref<SceneObject> companion = SpawnedOrNewActor(actorNames[index + 1]);
         if (!companion) continue;
@@ -349,7 +351,8 @@ void TimelineEventINVENTORY::Skip()
     const Ref<Operative> operative = figure->GetComponent<Operative>();
     if (!operative) return Report("INVENTORY Actor doesn't have inventory", actorName);
 
-    if (size < 0 || size > LevelManager::INVENTORY_MAX_SIZE) Report("INVENTORY bad inventory size", std::to_string(size));
+    if (size < 0 || size > LevelManager::INVENTORY_MAX_SIZE)
+        Report("INVENTORY bad inventory size", std::to_string(size));
     operative->SetInventorySize(size);
 }
 

@@ -25,13 +25,18 @@ template <class Event> Events Make(Ref<SceneObject> host, const Row& row)
     return {event};
 }
 
-template <class Event> Events MakeBlank(Ref<SceneObject> host, const Row& /*row*/) { return {host->AddComponent<Event>()}; }
+template <class Event> Events MakeBlank(Ref<SceneObject> host, const Row& /*row*/)
+{
+    return {host->AddComponent<Event>()};
+}
 
 template <class Event> Events MakeOrder(Ref<SceneObject> host, const Row& row)
 {
-    const std::string place = std::is_same_v<Event, TimelineEventORDER> ? C::ConcatStrings(row.places) : First(row.places);
+    const std::string place =
+        std::is_same_v<Event, TimelineEventORDER> ? C::ConcatStrings(row.places) : First(row.places);
     const Ref<Event> event = host->AddComponent<Event>();
-    event->Init(row.actors.front(), place, {row.actors.begin() + 1, row.actors.end()}, {row.args.begin(), row.args.end()});
+    event->Init(row.actors.front(), place, {row.actors.begin() + 1, row.actors.end()},
+                {row.args.begin(), row.args.end()});
     return {event};
 }
 
@@ -49,7 +54,8 @@ Events MakeSpawns(Ref<SceneObject> host, const Row& row)
 Events MakeMinigame(Ref<SceneObject> host, const Row& row)
 {
     if (M::MGM()->minigames.contains(First(row.args))) return Make<TimelineEventMINIGAME>(host, row);
-    M::DM()->LogTimelineWarning(row.ev + (row.args.empty() ? " missing arg, skipping" : " cannot find minigame, skipping"));
+    M::DM()->LogTimelineWarning(row.ev +
+                                (row.args.empty() ? " missing arg, skipping" : " cannot find minigame, skipping"));
     return {};
 }
 
@@ -132,7 +138,8 @@ Events CreateEvents(Ref<SceneObject> host, const std::string& name, const Row& r
 
 bool AlwaysContinuesBlock(const std::string& name)
 {
-    return name == "ORDER" || name == "ORDERTABLE" || name == "SIMPLE_SERVICE" || name == "CRITTER" || name == "ENDLEVEL";
+    return name == "ORDER" || name == "ORDERTABLE" || name == "SIMPLE_SERVICE" || name == "CRITTER" ||
+           name == "ENDLEVEL";
 }
 
 } // namespace qs

@@ -8,7 +8,8 @@ namespace qs {
 
 /// Attaches the row's events to `host`: one for most rows, one for each actor of a SPAWN, none for a minigame that is
 /// not there. A row that cannot be understood is reported, and gives an event that does nothing.
-std::vector<Ref<TimelineEvent>> CreateEvents(Ref<SceneObject> host, const std::string& name, const TimelineSheet::Row& row);
+std::vector<Ref<TimelineEvent>> CreateEvents(Ref<SceneObject> host, const std::string& name,
+                                             const TimelineSheet::Row& row);
 
 /// Whether the next row joins this one's block even without a "...".
 bool AlwaysContinuesBlock(const std::string& name);

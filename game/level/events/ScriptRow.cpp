@@ -28,7 +28,10 @@ Vec3 ScriptPlace::Position() const
     return pathTarget->node ? pathTarget->node->Position() : pathTarget->Object()->Position();
 }
 
-Ref<PathTarget> FindPathTarget(const std::string& name) { return C::FindActiveListElementByName(M::LM()->pathTargets, name); }
+Ref<PathTarget> FindPathTarget(const std::string& name)
+{
+    return C::FindActiveListElementByName(M::LM()->pathTargets, name);
+}
 
 Ref<Actor> RequireActor(const std::string& name)
 {

@@ -32,7 +32,8 @@ struct ScriptPlace {
 Ref<PathTarget> FindPathTarget(const std::string& name);
 /// The actor that a script has spawned under that name. Reports why when there is none.
 Ref<Actor> RequireActor(const std::string& name);
-/// Stands the figure's walker, which is added if need be, on the target's node; without a target, takes it off the graph.
+/// Stands the figure's walker, which is added if need be, on the target's node; without a target, takes it off the
+/// graph.
 void PutOnGraph(Ref<SceneObject> figure, Ref<PathTarget> target);
 void StopMovement(Ref<SceneObject> figure);
 /// Does nothing unless the target has a seat.

@@ -3,7 +3,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Schema.h"
-#include "game/ui/controls/Text.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/ClipSet.h"
 #include "game/audio/ThemeManager.h"
@@ -24,9 +23,10 @@
 #include "game/simulation/production/Stocker.h"
 #include "game/simulation/scoring/GameplayManager.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/controls/Image.h"
+#include "game/ui/controls/Text.h"
 #include "game/ui/hud/ObjectivesUI.h"
 #include "game/ui/popups/StoryTextPopup.h"
-#include "game/ui/controls/Image.h"
 
 namespace qs {
 namespace {
@@ -280,7 +280,9 @@ void TimelineEventSETUP::Init(const Row& row)
     const std::optional<int> count = ParseInt(digits);
     if (!count) return M::DM()->LogTimelineError("STOCKER unsupported arg", digits);
 
-    setupCallback = [stocker, sign, count] { stocker->SetCounter(sign == 0 ? *count : stocker->Count() + sign * *count); };
+    setupCallback = [stocker, sign, count] {
+        stocker->SetCounter(sign == 0 ? *count : stocker->Count() + sign * *count);
+    };
 }
 
 void TimelineEventSETUP::Skip()

@@ -31,7 +31,8 @@ struct Speaker {
     explicit Speaker(const Row& row)
     {
         const C::TimelineParams params = C::GetTimelineParams(First(row.actors), "name");
-        if (const Ref<SceneObject> named = ObjectNamed(params.at("name"))) anchor = named->GetComponent<BubbleSpeaker>();
+        if (const Ref<SceneObject> named = ObjectNamed(params.at("name")))
+            anchor = named->GetComponent<BubbleSpeaker>();
         hasTip = !params.contains(C::DONT_USE_BUBBLE_TIP_ID);
     }
 
@@ -54,9 +55,9 @@ void TimelineEventTUTORIAL::Play()
 {
     TimelineEvent::Play();
     if (M::DM()->autoplay) return Finish(false);
-    bubble = M::UI()->bubbleCanvas->ShowTutorialQuestion(text.empty() ? Translate("tutorial_if_show_question") : text,
-                                                         Callback([this] { Finish(true); }),
-                                                         Callback([this] { Finish(false); }), bubbleSpeaker, bubbleType);
+    bubble = M::UI()->bubbleCanvas->ShowTutorialQuestion(
+        text.empty() ? Translate("tutorial_if_show_question") : text, Callback([this] { Finish(true); }),
+        Callback([this] { Finish(false); }), bubbleSpeaker, bubbleType);
 }
 
 void TimelineEventTUTORIAL::Finish(bool answer)
@@ -100,7 +101,8 @@ void TimelineEventTUTORIALHINT::Play()
         M::IN()->DeleteItemAttemptCallback.Add(this, &TimelineEventTUTORIALHINT::OnDeleteItemAttempt);
         TimelineEvent::Finish();
     } else if (variant == ORDERTARGETDIRTY_PARAMETER) {
-        M::EM()->OrderTargetSetDirty.Add(this, [this](Ref<OrderTarget> target, bool) { OnOrderTargetSetDirty(target); });
+        M::EM()->OrderTargetSetDirty.Add(this,
+                                         [this](Ref<OrderTarget> target, bool) { OnOrderTargetSetDirty(target); });
     } else {
         ShowHint(bubbleSpeaker, variant == POINTERONLY_PARAMETER ? nullptr : hintedObject);
     }
@@ -158,7 +160,8 @@ void TimelineEventTUTORIALHINT::Finish()
     // A click has lifted this hint's block already, but a skip has not.
     const bool stillBlocking = M::IN()->GetTutorialBlocker().event == this;
     const InputManager::TutorialBlocker previous = std::exchange(previousBlocker, {});
-    if (stillBlocking || previous.event || previous.object) M::IN()->SetTutorialBlocker(previous.event, previous.object);
+    if (stillBlocking || previous.event || previous.object)
+        M::IN()->SetTutorialBlocker(previous.event, previous.object);
     TimelineEvent::Finish();
 }
 

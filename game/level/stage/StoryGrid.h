@@ -17,8 +17,8 @@ public:
     static void Describe(Schema<StoryGrid>& schema);
 
 private:
-    /// How much further back a place lies for each unit of its height. At 1 the grid lies on the floor as the walk graph
-    /// does, and figures at grid places overlap the right way without a z of their own.
+    /// How much further back a place lies for each unit of its height. At 1 the grid lies on the floor as the walk
+    /// graph does, and figures at grid places overlap the right way without a z of their own.
     float slope = 1;
 };
 

@@ -64,11 +64,15 @@ bool ObjectTogglable::MeansOn(const std::string& newState) const
 {
     if (newState.empty()) return !Object()->IsActiveSelf();
     if (const std::optional<int> number = ParseInt(newState)) return number == 1;
-    M::DM()->LogTimelineWarning(LooksLikeInteger(newState) ? "TOGGLE illegal state: " : "TOGGLE cannot find state", newState);
+    M::DM()->LogTimelineWarning(LooksLikeInteger(newState) ? "TOGGLE illegal state: " : "TOGGLE cannot find state",
+                                newState);
     return false;
 }
 
-void SimpleTogglable::Describe(Schema<SimpleTogglable>& schema) { schema.Field("initState", &SimpleTogglable::initState); }
+void SimpleTogglable::Describe(Schema<SimpleTogglable>& schema)
+{
+    schema.Field("initState", &SimpleTogglable::initState);
+}
 
 void SimpleTogglable::Toggle(const std::string& newState)
 {

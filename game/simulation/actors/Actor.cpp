@@ -140,7 +140,8 @@ void Actor::SetSkin(const std::string& skinName)
     if (skeletonAnimation && skeletonDataAsset) skeletonAnimation->SetSkin(skinName);
 }
 
-void Actor::PlayAnimation(const std::string& text, bool loop, bool /*flipSkeleton*/, float timescale, bool forceAnimation)
+void Actor::PlayAnimation(const std::string& text, bool loop, bool /*flipSkeleton*/, float timescale,
+                          bool forceAnimation)
 {
     Play(Request(text), loop, timescale, forceAnimation);
 }

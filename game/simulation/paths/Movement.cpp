@@ -2,9 +2,9 @@
 
 #include "engine/base/Strings.h"
 #include "engine/scene/Schema.h"
-#include "game/data/BalanceManager.h"
 #include "game/core/C.h"
 #include "game/core/M.h"
+#include "game/data/BalanceManager.h"
 #include "game/simulation/actors/Actor.h"
 
 namespace qs {

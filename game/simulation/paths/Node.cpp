@@ -26,7 +26,7 @@ void Node::Describe(Schema<Node>& schema)
 
 Ref<Node> Node::Neighbour(Dir dir) const { return this->*Slot(dir); }
 
-Ref<Node> Node::* Node::Slot(Dir dir)
+Ref<Node> Node::*Node::Slot(Dir dir)
 {
     constexpr std::array<Ref<Node> Node::*, DIR_COUNT> slots{&Node::north, &Node::east, &Node::south, &Node::west};
     return slots[int(dir)];

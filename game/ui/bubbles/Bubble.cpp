@@ -227,7 +227,8 @@ void Bubble::Glide()
 {
     const Vec3 position = Object()->LocalPosition();
     if (AlmostEqual(position, targetLocalPosition, 0.01f)) return;
-    Object()->SetLocalPosition(Lerp(targetLocalPosition, position, std::exp(-glideRate * Time::RealDelta() / alignTime)));
+    Object()->SetLocalPosition(
+        Lerp(targetLocalPosition, position, std::exp(-glideRate * Time::RealDelta() / alignTime)));
     UpdateTipPosition();
 }
 

@@ -32,7 +32,8 @@ void MeetHalfway(Box& box, Box& other)
 /// Moves a box beside a fixed one, but not so far that its anchor would leave it.
 void Constrict(Box& box, const Box& fixed)
 {
-    if (box.rect.max.x <= fixed.rect.max.x) box.SetRight(box.Middle() > fixed.rect.min.x ? box.anchorX : fixed.rect.min.x);
+    if (box.rect.max.x <= fixed.rect.max.x)
+        box.SetRight(box.Middle() > fixed.rect.min.x ? box.anchorX : fixed.rect.min.x);
     else box.SetLeft(box.Middle() < fixed.rect.max.x ? box.anchorX : fixed.rect.max.x);
 }
 
@@ -63,7 +64,8 @@ private:
     {
         for (auto box = boxes.rbegin(); box != boxes.rend(); ++box) {
             if (!box->IsFree()) continue;
-            const auto older = std::find_if(box + 1, boxes.rend(), [&](const Box& other) { return other.rect.Overlaps(box->rect); });
+            const auto older =
+                std::find_if(box + 1, boxes.rend(), [&](const Box& other) { return other.rect.Overlaps(box->rect); });
             if (older == boxes.rend()) continue;
 
             if (older->IsFree()) {

@@ -3,10 +3,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Schema.h"
 #include "engine/tween/Tween.h"
-#include "game/ui/controls/Image.h"
-#include "game/ui/bubbles/BubbleHeartContainer.h"
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/layout/LayoutGroup.h"
+#include "game/ui/bubbles/BubbleHeartContainer.h"
+#include "game/ui/controls/Image.h"
 
 namespace qs {
 namespace {
@@ -216,7 +216,8 @@ void BubbleBody::ChooseTip(Bubble::BubbleType type)
 void BubbleBody::AimTip(float offset)
 {
     const bool isMind = tipType == TipType::Mind;
-    const float reach = std::max(0.0f, GetComponent<RectTransform>()->Width() / 2 - (isMind ? mindTipMinMarginX : tipMinMarginX));
+    const float reach =
+        std::max(0.0f, GetComponent<RectTransform>()->Width() / 2 - (isMind ? mindTipMinMarginX : tipMinMarginX));
     const float x = tipType == TipType::SimpleCentered ? 0 : std::clamp(offset, -reach, reach);
     tipRT->SetAnchoredPosition({x, 0});
     if (isMind) tipRT->Object()->SetLocalScale({x < 0 ? -1 : 1, 1});
@@ -309,7 +310,8 @@ void BubbleBody::EnableMasks(bool enable)
 
 std::array<Ref<RectTransform>, 5> BubbleBody::FillMasks() const
 {
-    return {rectangularMaskRT, OnlyChild(tipSimpleRT), OnlyChild(tipSimpleLongRT), OnlyChild(tipJaggedRT), OnlyChild(tipLongRightRT)};
+    return {rectangularMaskRT, OnlyChild(tipSimpleRT), OnlyChild(tipSimpleLongRT), OnlyChild(tipJaggedRT),
+            OnlyChild(tipLongRightRT)};
 }
 
 void BubbleBody::UpdateMasksSize(float mood)

@@ -31,10 +31,13 @@ void Fill(Bubble& bubble, const BubbleContent& content)
 
 } // namespace
 
-void BubbleCanvas::Describe(Schema<BubbleCanvas>& schema) { schema.Field("bubbleTemplate", &BubbleCanvas::bubbleTemplate); }
+void BubbleCanvas::Describe(Schema<BubbleCanvas>& schema)
+{
+    schema.Field("bubbleTemplate", &BubbleCanvas::bubbleTemplate);
+}
 
-Ref<Bubble> BubbleCanvas::ShowBubble(Ref<BubbleSpeaker> speaker, const BubbleContent& content, BubbleType type, TipType tipType,
-                                     bool flipH, bool flipV, bool tryTakeFromPool)
+Ref<Bubble> BubbleCanvas::ShowBubble(Ref<BubbleSpeaker> speaker, const BubbleContent& content, BubbleType type,
+                                     TipType tipType, bool flipH, bool flipV, bool tryTakeFromPool)
 {
     // The speaker's last bubble may have gone to another speaker since.
     if (speaker && speaker->bubble && speaker->bubble->speaker == speaker) speaker->bubble->Remove();
@@ -64,9 +67,11 @@ Ref<Bubble> BubbleCanvas::ShowBubble(Ref<BubbleSpeaker> speaker, const BubbleCon
 Ref<Bubble> BubbleCanvas::TakeBubble(BubbleType type, TipType tipType, bool tryTakeFromPool)
 {
     const auto spare = std::ranges::find_if(bubbles, [&](const Ref<Bubble>& bubble) {
-        return tryTakeFromPool && bubble && !bubble->Object()->IsActiveSelf() && bubble->type == type && bubble->tipType == tipType;
+        return tryTakeFromPool && bubble && !bubble->Object()->IsActiveSelf() && bubble->type == type &&
+               bubble->tipType == tipType;
     });
-    const Ref<Bubble> bubble = spare != bubbles.end() ? *spare : Instantiate(bubbleTemplate, Object())->GetComponent<Bubble>();
+    const Ref<Bubble> bubble =
+        spare != bubbles.end() ? *spare : Instantiate(bubbleTemplate, Object())->GetComponent<Bubble>();
     bubble->Object()->SetName(fmt::format("Bubble_{}", ++World::Get<BubbleCounter>().bubbleNumber));
     bubble->Object()->SetAsLastSibling();
     bubble->Reset();

@@ -18,9 +18,9 @@ public:
     static void Describe(Schema<BubbleCanvas>& schema);
 
     /// Replaces the speaker's bubble. Without a speaker it stands at the middle of the canvas.
-    Ref<Bubble> ShowBubble(Ref<BubbleSpeaker> speaker, const BubbleContent& content, BubbleType type = BubbleType::Simple,
-                           TipType tipType = TipType::Simple, bool flipH = false, bool flipV = false,
-                           bool tryTakeFromPool = true);
+    Ref<Bubble> ShowBubble(Ref<BubbleSpeaker> speaker, const BubbleContent& content,
+                           BubbleType type = BubbleType::Simple, TipType tipType = TipType::Simple, bool flipH = false,
+                           bool flipV = false, bool tryTakeFromPool = true);
     /// A bubble that waits for the player's click.
     Ref<Bubble> ShowStoryBubble(Ref<BubbleSpeaker> speaker, const BubbleContent& content,
                                 BubbleType type = BubbleType::Simple, TipType tipType = TipType::Simple,

@@ -26,7 +26,8 @@ Vec3 BubbleSpeaker::BubblePoint()
 {
     if (!initialized) Init();
     const Ref<Customer> customer = GetCustomer();
-    if (!customer || !customer->orderTarget) return (bubblePointTransform ? bubblePointTransform : Object())->Position();
+    if (!customer || !customer->orderTarget)
+        return (bubblePointTransform ? bubblePointTransform : Object())->Position();
 
     const Ref<BubbleSpeaker> table = customer->orderTarget->bubbleSpeaker;
     if (table && !table->initialized) table->Init();
