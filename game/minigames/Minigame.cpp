@@ -4,6 +4,7 @@
 #include "game/core/M.h"
 #include "game/level/TimelineEvent.h"
 #include "game/menus/IngameMenu.h"
+#include "game/minigames/MinigameElement.h"
 #include "game/ui/UIManager.h"
 
 namespace qs {
@@ -11,48 +12,76 @@ namespace {
 
 const Registration<Minigame> registration("Minigame");
 
+void ShowSkipButton(bool show) { M::UI()->gamePlayMenu->skipButton->SetActive(show); }
+
 } // namespace
 
 void Minigame::Describe(Schema<Minigame>& schema)
 {
-    schema.Field("visibleBeforeStart", &Minigame::visibleBeforeStart)
+    schema.Field("text", &Minigame::text)
+        .Field("visibleBeforeStart", &Minigame::visibleBeforeStart)
         .Field("onSuccess", &Minigame::onSuccess)
         .Field("onSkip", &Minigame::onSkip);
 }
 
-void Minigame::Init(Ref<TimelineEvent> event, const std::vector<std::string>& actors, const std::string& animationName,
+void Minigame::Init(Ref<TimelineEvent> event, const Names& actors, const std::string& animationName,
                     const std::string& rowText)
 {
+    Stop();
     timelineEvent = event;
+    for (const Ref<MinigameElement>& element : FindAllInChildren<MinigameElement>(Include::Inactive)) element->Init();
     OnInit(actors, animationName, rowText);
 }
 
-void Minigame::OnInit(const std::vector<std::string>& /*actors*/, const std::string& /*animationName*/,
-                      const std::string& rowText)
-{
-    text = rowText;
-}
+void Minigame::OnInit(const Names&, const std::string&, const std::string& rowText) { text = rowText; }
 
 void Minigame::OnMinigameStart()
 {
+    running = true;
+    successRaised = false;
     Object()->SetActive(true);
-    M::UI()->gamePlayMenu->ShowSkipButton(false);
+    ShowSkipButton(false);
 }
 
 void Minigame::OnMinigameFinish()
 {
-    onSuccess.Raise();
+    Stop();
+    RaiseSuccess();
     Object()->SetActive(false);
-    if (!timelineEvent) return;
-    timelineEvent->Finish();
-    M::UI()->gamePlayMenu->ShowSkipButton(true);
+    FinishEvent();
 }
 
 void Minigame::OnMinigameSkip()
 {
     onSkip.Raise();
     OnMinigameFinish();
-    M::UI()->gamePlayMenu->ShowSkipButton(true);
+    ShowSkipButton(true);
+}
+
+void Minigame::Stop()
+{
+    if (!std::exchange(running, false)) return;
+    StopAllRoutines();
+    OnStopped();
+}
+
+void Minigame::RaiseSuccess()
+{
+    if (!std::exchange(successRaised, true)) onSuccess.Raise();
+}
+
+void Minigame::FinishEvent()
+{
+    if (const Ref<TimelineEvent> event = std::exchange(timelineEvent, nullptr)) {
+        event->Finish();
+        ShowSkipButton(true);
+    }
+}
+
+Routine Minigame::FinishAfter(float seconds)
+{
+    co_await Seconds(seconds);
+    OnMinigameFinish();
 }
 
 } // namespace qs

@@ -7,20 +7,22 @@
 
 namespace qs {
 namespace {
-
 const Registration<MinigameManager> registration("MinigameManager");
-
-} // namespace
+}
 
 void MinigameManager::Init()
 {
-    minigames.clear();
+    // A level that starts again in place has hidden its minigames already, so a search would not find them.
+    std::erase_if(minigames, [](const auto& entry) { return !entry.second; });
+
     for (const Ref<Minigame>& minigame : FindAll<Minigame>()) {
-        if (!minigames.try_emplace(minigame->Name(), minigame).second) {
-            M::DM()->Log("Duplicated minigame in the scene: " + minigame->Name());
-        }
+        const Ref<Minigame> registered = minigames.emplace(minigame->Name(), minigame).first->second;
+        if (registered != minigame) M::DM()->Log("Duplicated minigame in the scene: " + minigame->Name());
     }
-    for (const auto& [name, minigame] : minigames) minigame->Object()->SetActive(minigame->visibleBeforeStart);
+    for (const auto& [name, minigame] : minigames) {
+        minigame->Stop();
+        minigame->Object()->SetActive(minigame->visibleBeforeStart);
+    }
 }
 
 } // namespace qs

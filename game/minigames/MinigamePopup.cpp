@@ -1,0 +1,87 @@
+#include "game/minigames/MinigamePopup.h"
+
+#include "engine/input/Input.h"
+#include "engine/scene/Schema.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "game/core/M.h"
+#include "game/devtools/DebugManager.h"
+#include "game/input/InputManager.h"
+#include "game/ui/UIManager.h"
+
+namespace qs {
+namespace {
+const Registration<MinigamePopup, Minigame> registration("MinigamePopup");
+}
+
+void MinigamePopup::Describe(Schema<MinigamePopup>& schema)
+{
+    schema.Field("popupType", &MinigamePopup::popupType)
+        .Field("closable", &MinigamePopup::closable)
+        .Field("showFrame", &MinigamePopup::showFrame)
+        .Field("closeOnClick", &MinigamePopup::closeOnClick)
+        .Field("textLabel", &MinigamePopup::textLabel);
+}
+
+void MinigamePopup::OnInit(const Names& actors, const std::string& animationName, const std::string& rowText)
+{
+    Minigame::OnInit(actors, animationName, rowText);
+    if (const Ref<StoryPopup> popup = ChosenPopup()) {
+        for (const Ref<Button>& button : popup->closeButton) {
+            button->onClick.AddOnce(this, &MinigamePopup::OnCloseMiniGameByX);
+        }
+    }
+}
+
+void MinigamePopup::OnMinigameStart()
+{
+    if (textLabel) textLabel->SetText(text);
+    Minigame::OnMinigameStart();
+    if (ChosenPopup()) {
+        OpenPopup();
+    } else {
+        M::DM()->LogError("Could not find chosen popup for minigame: " + Name());
+        OnMinigameFinish();
+    }
+}
+
+void MinigamePopup::OpenPopup()
+{
+    const Ref<StoryPopup> popup = ChosenPopup();
+    for (const Ref<Button>& button : popup->closeButton) button->Object()->SetActive(closable);
+    for (const Ref<SceneObject>& part : popup->frameObjects) part->SetActive(showFrame);
+    popup->Open(Callback([this] { OnButtonUp(nullptr); }));
+}
+
+void MinigamePopup::Update()
+{
+    if (closeOnClick && Input::Pointer().up) {
+        M::IN()->InputServedUI(Object());
+        OnMinigameFinish();
+    } else if (IsRunning() && !ChosenPopup()->isOpen && !M::UI()->IsAnyPausingPopupOpen()) {
+        // Escape closes any popup, but the story cannot go on without this one.
+        OpenPopup();
+    }
+}
+
+void MinigamePopup::OnStopped()
+{
+    const Ref<StoryPopup> popup = ChosenPopup();
+    if (!popup) return;
+    for (const Ref<Button>& button : popup->closeButton) button->onClick.RemoveAll(this);
+    popup->CloseWithoutCallback();
+}
+
+Ref<StoryPopup> MinigamePopup::ChosenPopup() const
+{
+    const Ref<UIManager> ui = M::UI();
+    if (!ui) return {};
+    switch (popupType) {
+    case StoryPopup::PopupType::Popup500x500: return ui->storyPopup500x500;
+    case StoryPopup::PopupType::Popup1000x750: return ui->storyPopup1000x750;
+    case StoryPopup::PopupType::Popup1500x1000: return ui->storyPopup1500x1000;
+    }
+    return {};
+}
+
+} // namespace qs
