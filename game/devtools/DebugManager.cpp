@@ -8,6 +8,7 @@
 #include "game/core/M.h"
 #include "game/core/MainManager.h"
 #include "game/level/Timeline.h"
+#include "game/level/events/ActEvents.h"
 #include "game/simulation/scoring/GameplayManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/bubbles/BubbleCanvas.h"
@@ -135,6 +136,19 @@ void DebugManager::Reload()
     Clean();
     if (const Ref<BubbleCanvas> bubbles = M::UI()->bubbleCanvas) bubbles->RemoveAllBubbles();
     M::MM()->ReplayContent();
+}
+
+void DebugManager::CheckConcurentTimelineEvents(Ref<TimelineEvent> event, const std::vector<Ref<TimelineEvent>>& events)
+{
+    if (typeid(*event) != typeid(TimelineEventACT)) return;
+    const Ref<SceneObject> actor = event.As<TimelineEventACT>()->ActorObject();
+    const auto drivesSameActor = [&](Ref<TimelineEvent> other) {
+        const Ref<TimelineEventACT> act = other.As<TimelineEventACT>();
+        return act && !act->finished && act->ActorObject() == actor;
+    };
+    if (actor && std::ranges::any_of(events, drivesSameActor)) {
+        LogTimelineWarning("Concurent ACT event on the same actor", actor->Name());
+    }
 }
 
 void DebugManager::OnTimelineSkipped(TimelineType type)
