@@ -219,7 +219,7 @@ void PlayerProfile::CompleteLevel(const std::string& levelName, bool forceComple
     LevelData* record = RecordToWrite(levelName);
     if (!record) return;
 
-    const bool firstComplete = forceComplete || (!record->completed && record->stars[0] >= 0);
+    const bool firstComplete = !record->completed && (forceComplete || record->stars[0] >= 0);
     if (firstComplete) {
         record->completed = true;
         if (record->stars[0] < 0) record->stars[0] = medium;

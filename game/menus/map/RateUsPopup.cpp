@@ -2,6 +2,7 @@
 
 #include "engine/platform/Device.h"
 #include "engine/scene/Schema.h"
+#include "game/packages/DownloadManager.h"
 #include "game/ui/controls/Button.h"
 
 namespace qs {
@@ -34,7 +35,7 @@ void RateUsPopup::OnFirstFrame()
 
 void RateUsPopup::Open(const std::string& title, const std::string& confirmButtonText)
 {
-    if (!Device::IsNetworkReachable()) return;
+    if (DownloadManager::NoConnectionDetected()) return;
     titleText->SetText(title);
     confirmButton->text->SetText(confirmButtonText);
     Open();
