@@ -112,8 +112,9 @@ void SettingsPopup::Init()
 void SettingsPopup::InitToggles()
 {
     fullscreenToggle->Object()->SetActive(false);
-    fullscreenToggle->SetOn(C::IF_DEBUG_MODE() ? Screen::IsFullScreen()
-                                               : Preferences::GetInt(C::FULLSCREEN_KEY, 1) == 1);
+    // The window already has its mode by now.
+    const bool stored = Preferences::GetInt(C::FULLSCREEN_KEY, 1) == 1;
+    fullscreenToggle->SetOnWithoutNotify(C::IF_DEBUG_MODE() ? Screen::IsFullScreen() : stored);
     showHintToggle->onValueChanged.Add(this, &SettingsPopup::onShowHintsChanged);
 
     const Ref<ToggleGroup> difficultyGroup = Object()->AddComponent<ToggleGroup>();
@@ -186,12 +187,7 @@ void SettingsPopup::OpenNextStage()
 
 void SettingsPopup::BlockInterface()
 {
-    // Right after the marker, so that it is over the blocker but under the questions it asks.
-    const Ref<SceneObject> marker = M::UI()->buttonsAboveButtonBlockerParent;
-    if (Object()->Parent() != marker->Parent()) {
-        Object()->SetParent(marker->Parent(), Keep::Local);
-        Object()->SetSiblingIndex(marker->SiblingIndex() + 1);
-    }
+    Object()->SetParent(M::UI()->buttonsAboveButtonBlockerParent->Parent(), Keep::Local);
     M::UI()->buttonBlocker->Show();
 }
 

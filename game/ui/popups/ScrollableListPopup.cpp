@@ -26,6 +26,8 @@ void ScrollableListPopup::Describe(Schema<ScrollableListPopup>& schema)
 void ScrollableListPopup::OnFirstFrame()
 {
     Popup::OnFirstFrame();
+    // A list that is only ever dragged has no buttons.
+    if (!nextButton || !prevButton) return;
     nextButton->onClick.Add(this, &ScrollableListPopup::OnNextButtonTouchEnd);
     prevButton->onClick.Add(this, &ScrollableListPopup::OnPrevButtonTouchEnd);
     // The player may also drag the list or turn the wheel.
