@@ -1,17 +1,202 @@
 #include "game/objectives/HintManager.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/scene/Schema.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/controls/Button.h"
+#include "game/core/EventManager.h"
+#include "game/core/M.h"
+#include "game/data/PlayerProfile.h"
+#include "game/devtools/DebugManager.h"
+#include "game/input/InputManager.h"
+#include "game/level/LevelManager.h"
+#include "game/objectives/hints/HintPointer.h"
+#include "game/objectives/hints/RecipeCheck.h"
+#include "game/simulation/customers/Customer.h"
+#include "game/simulation/customers/Order.h"
+#include "game/simulation/customers/OrderManager.h"
+#include "game/simulation/operatives/CheckoutRegister.h"
+#include "game/ui/hud/ItemView.h"
 
 namespace qs {
+
 namespace {
 
 const Registration<HintManager> registration("HintManager");
 
+/// In hearts, for a level with fewer customers than any threshold asks for.
+constexpr float defaultThreshold = 1;
+
+bool IsClickable(Ref<Component> target) { return target.As<Button>() || target->GetComponent<Collider>(); }
+
+bool IsBeingSeenTo(Ref<Component> target)
+{
+    const Ref<OperativeTarget> station = target->GetComponent<OperativeTarget>();
+    if (!station) return false;
+    const auto seesToIt = [station](Ref<Operative> operative) {
+        return operative && (operative->HasTargetInSchedule(station) || operative->currentInteractiontarget == station);
+    };
+    return seesToIt(M::LM()->GetOperativeByRole(station->OperativeRole())) || seesToIt(M::LM()->GetMainOperative());
+}
+
 } // namespace
+
+void HintManager::SatisfactionThreshold::Describe(Schema<SatisfactionThreshold>& schema)
+{
+    schema.Field("customerCount", &SatisfactionThreshold::customerCount)
+        .Field("satisfactionValue", &SatisfactionThreshold::satisfactionValue);
+}
 
 void HintManager::Describe(Schema<HintManager>& schema)
 {
-    schema.Field("hintPointerTemplate", &HintManager::hintPointerTemplate);
+    schema.Field("satisfactionThresholds", &HintManager::satisfactionThresholds)
+        .Field("hintTimeCooldown", &HintManager::hintTimeCooldown)
+        .Field("hintSpawnDelay", &HintManager::hintSpawnDelay)
+        .Field("hintPointerTemplate", &HintManager::hintPointerTemplate)
+        .Field("UIhintPointerTemplate", &HintManager::UIhintPointerTemplate)
+        .Operation("EnableHints", &HintManager::EnableHints)
+        .Operation("DisableHints", &HintManager::DisableHints);
+}
+
+void HintManager::OnFirstFrame()
+{
+    HideWhenFollowed();
+    M::EM()->TimelineStarted.Add(this, [](TimelineType type, Ref<Timeline>) {
+        if (type == TimelineType::Gameplay) CreateReceiptTree();
+    });
+    SubscribeAutoplay();
+    std::ranges::stable_sort(satisfactionThresholds, std::greater(), &SatisfactionThreshold::customerCount);
+}
+
+void HintManager::HideWhenFollowed()
+{
+    const auto hideWhen = [this]<class... Args>(Signal<Args...>& event, auto isOver) {
+        event.Add(this, [this, isOver](Args... args) {
+            if (IsPointing() && isOver(args...)) HideHint();
+        });
+    };
+    EventManager& events = *M::EM();
+
+    hideWhen(events.OperativeTargetAdded,
+             [this](Ref<OperativeTarget> target, auto) { return IsPointingAt(target->Object()); });
+    hideWhen(events.OrderComplete, [this](Ref<Order> order, bool) { return IsHelping(order->customer); });
+    hideWhen(events.OrderService, [this](auto, Ref<Order> order, auto&) { return IsHelping(order->customer); });
+    hideWhen(events.SimpleServiceComplete, [this](Ref<Customer> customer, auto, bool) { return IsHelping(customer); });
+    hideWhen(events.Checkout, [this](auto, Ref<CheckoutRegister> till) { return hintPointer->currentHintTarget == till; });
+    hideWhen(events.CustomerTimeout, [this](Ref<OrderTarget> place, auto) {
+        const Ref<CheckoutRegister> till = hintPointer->currentHintTarget.As<CheckoutRegister>();
+        return till && till->IsCheckoutLine(place);
+    });
+    hideWhen(events.ItemWasted, [this](auto) {
+        return hintPointer->currentHintTarget && hintPointer->currentHintTarget->GetComponent<ItemView>();
+    });
+    hideWhen(events.ItemPicked, [](Ref<Operative> operative, auto) { return !operative->HasRoom(); });
+    hideWhen(events.OrderTargetSetDirty,
+             [this](Ref<OrderTarget> place, bool isDirty) { return !isDirty && IsPointingAt(place->Object()); });
+}
+
+void HintManager::Init()
+{
+    const Ref<SceneObject> pointer = Instantiate(hintPointerTemplate);
+    hintPointer = pointer->GetComponent<HintPointer>();
+    if (!hintPointer) hintPointer = pointer->AddComponent<HintPointer>();
+    HideHint();
+    hintPoints.clear();
+    hintsEnabled = M::PP()->GetCurrentShowHints();
+    initialized = true;
+}
+
+void HintManager::Clear()
+{
+    HideHint();
+    request.reset();
+    initialized = false;
+}
+
+void HintManager::ToggleHints(bool value)
+{
+    hintsEnabled = value;
+    M::PP()->SetCurrentShowHints(value);
+}
+
+void HintManager::DisableHints()
+{
+    hintsEnabled = false;
+    HideHint();
+}
+
+Ref<OperativeTarget> HintManager::GetOperativeTarget(Ref<Order> order, Ref<Item> item, int& priority, bool& topPriority)
+{
+    HintSearch::Priority rank{priority, topPriority};
+    const Ref<OperativeTarget> target = search.GetOperativeTarget(order, item, rank);
+    priority = rank.value;
+    topPriority = rank.top;
+    return target;
+}
+
+void HintManager::RegisterHintPoint(Ref<SceneObject> target, Ref<HintPoint> hintPoint)
+{
+    hintPoints.try_emplace(target, hintPoint);
+}
+
+Ref<HintPoint> HintManager::GetHintPoint(Ref<Component> target) const
+{
+    const auto found = hintPoints.find(target->Object());
+    return found == hintPoints.end() ? nullptr : found->second;
+}
+
+void HintManager::Update()
+{
+    AdvanceTimers();
+    if (M::IN() && M::IN()->TutorialBlockActive()) {
+        if (M::DM()->autoplay) M::IN()->ForceTutorialClick();
+        return;
+    }
+    if (!initialized || !hintPointer) return;
+    // A place that has sailed away raises no event that would take the pointer off it.
+    if (!hintsEnabled || !hintPointer->currentHintTarget) HideHint();
+    if (hintsEnabled && !hintCooldown && !request && !IsPointing()) ChooseHint();
+}
+
+void HintManager::AdvanceTimers()
+{
+    if (hintCooldown && (*hintCooldown -= Time::Delta()) <= 0) hintCooldown.reset();
+    if (request && (request->timeLeft -= Time::Delta()) <= 0) {
+        const HintSearch::Hint hint = std::exchange(request, {})->hint;
+        hintPointer->DisplayHint(hint.target, hint.customer, true);
+    }
+}
+
+float HintManager::CurrentThreshold() const
+{
+    if (M::DM()->autoplay) return SATISFACTION_THRESHOLD_IN_AUTOPLAY;
+    for (const SatisfactionThreshold& threshold : satisfactionThresholds) {
+        if (threshold.customerCount < Count(M::OM()->customers)) return threshold.satisfactionValue;
+    }
+    return defaultThreshold;
+}
+
+void HintManager::ChooseHint()
+{
+    const HintSearch::Hint hint = search.Find(M::OM()->GetHintableCustomers(), CurrentThreshold());
+    if (!hint.target || !IsClickable(hint.target) || IsBeingSeenTo(hint.target)) return;
+    request = {hint, search.compoundItemInAssembly ? 0 : hintSpawnDelay};
+}
+
+bool HintManager::IsPointing() const { return hintPointer && hintPointer->IsActive(); }
+
+bool HintManager::IsPointingAt(Ref<SceneObject> object) const
+{
+    return hintPointer->currentHintTarget && hintPointer->currentHintTarget->Object() == object;
+}
+
+bool HintManager::IsHelping(Ref<Customer> customer) const { return hintPointer->customer == customer; }
+
+void HintManager::HideHint()
+{
+    if (!IsPointing()) return;
+    hintPointer->Hide();
+    hintCooldown = std::exchange(search.compoundItemInAssembly, false) ? 0 : hintTimeCooldown;
 }
 
 } // namespace qs

@@ -1,5 +1,7 @@
 #include "game/objectives/SideObjective.h"
 
+#include "engine/base/Lists.h"
+#include "engine/render/Picture.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/Image.h"
 #include "game/core/EventManager.h"
@@ -13,26 +15,39 @@
 #include "game/ui/hud/ObjectivesUI.h"
 
 namespace qs {
+
 namespace {
-
 const Registration<SideObjective> registration("SideObjective");
-
-Ref<ObjectivesUI> Panel() { return M::UI()->gamePlayMenu->objectives; }
-
-} // namespace
+}
 
 void SideObjective::Describe(Schema<SideObjective>& schema)
 {
-    schema.Field("succeedAtTimelineEnd", &SideObjective::succeedAtTimelineEnd)
-        .Field("showProgressText", &SideObjective::showProgressText)
-        .Field("showProgressBar", &SideObjective::showProgressBar)
+    schema.Field("description", &SideObjective::description)
         .Field("icon", &SideObjective::icon)
         .Field("goal", &SideObjective::goal)
         .Field("reward", &SideObjective::reward)
-        .Field("description", &SideObjective::description);
+        .Field("succeedAtTimelineEnd", &SideObjective::succeedAtTimelineEnd)
+        .Field("showProgressText", &SideObjective::showProgressText)
+        .Field("showProgressBar", &SideObjective::showProgressBar);
 }
 
-void SideObjective::Init() { Panel()->Init(this, showProgressText, showProgressBar); }
+Ref<ObjectivesUI> SideObjective::Panel() { return M::UI()->gamePlayMenu->objectives; }
+
+bool SideObjective::Covers(const std::vector<std::string>& names, const std::string& name)
+{
+    return names.empty() || Contains(names, name);
+}
+
+std::string SideObjective::GetObjectiveDescription() const { return Translate(description); }
+
+std::string SideObjective::GetObjectivesName() const { return Class().name; }
+
+void SideObjective::Init()
+{
+    // Started twice, it must still count each event once.
+    UnsubscribeFromEvents();
+    Panel()->Init(this, showProgressText, showProgressBar);
+}
 
 void SideObjective::Clear()
 {
@@ -41,7 +56,10 @@ void SideObjective::Clear()
     UnsubscribeFromEvents();
 }
 
-std::string SideObjective::GetObjectiveDescription() const { return Translate(description); }
+void SideObjective::UnsubscribeFromEvents()
+{
+    for (SignalBase* event : std::exchange(subscriptions, {})) event->RemoveAll(this);
+}
 
 void SideObjective::Score()
 {
@@ -60,24 +78,25 @@ void SideObjective::CheckSuccess()
 void SideObjective::Complete(bool won)
 {
     success = won;
-    Panel()->SetCompleted(success);
-    if (success) PayReward();
+    Panel()->SetCompleted(won);
+    if (won) PayReward();
     complete = true;
-    M::EM()->OnSideObjectiveComplete(this, success);
+    M::EM()->OnSideObjectiveComplete(this, won);
     UnsubscribeFromEvents();
 }
 
 void SideObjective::PayReward()
 {
-    M::GM()->AddScore(reward, Panel()->Object(), true);
+    const Ref<UIManager> ui = M::UI();
+    const Ref<SceneObject> panel = Panel()->Object();
+    M::GM()->AddScore(reward, panel, true);
 
-    const Ref<HUD> hud = M::UI()->gamePlayMenu->currentHUD;
+    const Ref<HUD> hud = ui->gamePlayMenu->currentHUD;
     if (!hud || !hud->diamondRawImage) return;
-    const Ref<FlyingCanvas> canvas = M::UI()->flyingCanvas;
-    canvas->FlyItem(canvas->itemTemplate, FlyingCanvas::FlyingObjectType::Item, Panel()->Object()->Position2D(),
-                    hud->diamondRawImage->Object()->Position2D(),
-                    M::UI()->GetDifficultyDiamondSprite(M::GM()->currentDifficulty, false), {},
-                    FlyingObject::FadeType::None, false);
+    ui->flyingCanvas->FlyItem(ui->flyingCanvas->itemTemplate, FlyingCanvas::FlyingObjectType::Item, panel->Position2D(),
+                              hud->diamondRawImage->Object()->Position2D(),
+                              ui->GetDifficultyDiamondSprite(M::GM()->currentDifficulty, false), nullptr,
+                              FlyingObject::FadeType::None, false);
 }
 
 } // namespace qs

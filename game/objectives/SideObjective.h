@@ -1,12 +1,16 @@
 #pragma once
 
-#include "engine/render/Picture.h"
+#include "engine/assets/Asset.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Signal.h"
 
 namespace qs {
 
-/// A level's optional extra rule. Winning it pays a reward at once and earns the level's diamond. Each kind subscribes
-/// to the events it counts in `Init`.
+class ObjectivesUI;
+class Picture;
+
+/// A level's optional extra rule. Winning it pays a reward at once and earns the level's diamond. Each kind listens to
+/// the events it judges from `Init` until it is complete or cleared. The kinds are listed in docs/objectives.md.
 class SideObjective : public Component {
 public:
     static void Describe(Schema<SideObjective>& schema);
@@ -20,6 +24,8 @@ public:
     bool Success() const { return success; }
     int Count() const { return count; }
     std::string GetObjectiveDescription() const;
+    /// A short name for its kind.
+    virtual std::string GetObjectivesName() const;
 
     /// The result when the gameplay ends before the objective has decided itself.
     bool succeedAtTimelineEnd = false;
@@ -31,16 +37,29 @@ public:
     std::string description;
 
 protected:
-    /// One step towards the goal.
-    virtual void Score();
-    virtual void UnsubscribeFromEvents() {}
-    void CheckSuccess();
+    static Ref<ObjectivesUI> Panel();
+    /// For the fields that list names, where an empty list stands for all.
+    static bool Covers(const std::vector<std::string>& names, const std::string& name);
 
-    bool complete = false, success = false;
-    int count = 0;
+    /// Subscribes a lambda until `UnsubscribeFromEvents`.
+    template <class F, class... Args> void Listen(Signal<Args...>& event, F handler)
+    {
+        event.Add(this, std::move(handler));
+        subscriptions.push_back(&event);
+    }
+    void UnsubscribeFromEvents();
+
+    /// One step towards the goal.
+    void Score();
+    void CheckSuccess();
 
 private:
     void PayReward();
+
+    bool complete = false, success = false;
+    int count = 0;
+    /// Events of the hub, which outlives every level.
+    std::vector<SignalBase*> subscriptions;
 };
 
 } // namespace qs
