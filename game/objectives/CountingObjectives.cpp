@@ -93,8 +93,9 @@ private:
     void Watch(EventManager& events) override
     {
         progressPoints = M::LM()->progressPoints;
-        std::erase_if(progressPoints,
-                      [this](Ref<ProgressPoint> point) { return !point || !Contains(progressBarNames, point->Name()); });
+        std::erase_if(progressPoints, [this](Ref<ProgressPoint> point) {
+            return !point || !Contains(progressBarNames, point->Name());
+        });
         ShowPoints(true);
         Listen(events.ProgressPointComplete, [this] {
             Score();

@@ -83,10 +83,11 @@ public:
 private:
     void Watch(EventManager& events) override
     {
-        FailWhen(events.CookerChangeState, [this](Ref<ItemCooker> cooker, CookerState state, const CookerRecipe* recipe) {
-            const std::string item = recipe && recipe->output ? recipe->output->Name() : "";
-            return state == CookerState::Burned && Covers(cookerNames, cooker->Name()) && Covers(itemNames, item);
-        });
+        FailWhen(
+            events.CookerChangeState, [this](Ref<ItemCooker> cooker, CookerState state, const CookerRecipe* recipe) {
+                const std::string item = recipe && recipe->output ? recipe->output->Name() : "";
+                return state == CookerState::Burned && Covers(cookerNames, cooker->Name()) && Covers(itemNames, item);
+            });
     }
 
     std::vector<std::string> cookerNames, itemNames;

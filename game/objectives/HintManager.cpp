@@ -82,7 +82,8 @@ void HintManager::HideWhenFollowed()
     hideWhen(events.OrderComplete, [this](Ref<Order> order, bool) { return IsHelping(order->customer); });
     hideWhen(events.OrderService, [this](auto, Ref<Order> order, auto&) { return IsHelping(order->customer); });
     hideWhen(events.SimpleServiceComplete, [this](Ref<Customer> customer, auto, bool) { return IsHelping(customer); });
-    hideWhen(events.Checkout, [this](auto, Ref<CheckoutRegister> till) { return hintPointer->currentHintTarget == till; });
+    hideWhen(events.Checkout,
+             [this](auto, Ref<CheckoutRegister> till) { return hintPointer->currentHintTarget == till; });
     hideWhen(events.CustomerTimeout, [this](Ref<OrderTarget> place, auto) {
         const Ref<CheckoutRegister> till = hintPointer->currentHintTarget.As<CheckoutRegister>();
         return till && till->IsCheckoutLine(place);
@@ -125,13 +126,11 @@ void HintManager::DisableHints()
     HideHint();
 }
 
-Ref<OperativeTarget> HintManager::GetOperativeTarget(Ref<Order> order, Ref<Item> item, int& priority, bool& topPriority)
+HintManager::Suggestion HintManager::GetOperativeTarget(Ref<Order> order, Ref<Item> item)
 {
-    HintSearch::Priority rank{priority, topPriority};
-    const Ref<OperativeTarget> target = search.GetOperativeTarget(order, item, rank);
-    priority = rank.value;
-    topPriority = rank.top;
-    return target;
+    HintSearch::Priority priority;
+    const Ref<OperativeTarget> target = search.GetOperativeTarget(order, item, priority);
+    return {target, priority.value, priority.top};
 }
 
 void HintManager::RegisterHintPoint(Ref<SceneObject> target, Ref<HintPoint> hintPoint)

@@ -26,6 +26,13 @@ public:
         float satisfactionValue = 0;
     };
 
+    struct Suggestion {
+        /// None when the hints have no answer.
+        Ref<OperativeTarget> target;
+        int priority = 0;
+        bool topPriority = false;
+    };
+
     static constexpr float SATISFACTION_THRESHOLD_IN_AUTOPLAY = 5;
 
     static void Describe(Schema<HintManager>& schema);
@@ -41,8 +48,8 @@ public:
     void EnableHints() { hintsEnabled = true; }
     void DisableHints();
 
-    /// See `HintSearch`.
-    Ref<OperativeTarget> GetOperativeTarget(Ref<Order> order, Ref<Item> item, int& priority, bool& topPriority);
+    /// Where to go next for that item of that order.
+    Suggestion GetOperativeTarget(Ref<Order> order, Ref<Item> item);
 
     /// The first point registered for a target holds.
     void RegisterHintPoint(Ref<SceneObject> target, Ref<HintPoint> hintPoint);

@@ -36,7 +36,8 @@ void HintManager::SubscribeAutoplay()
     });
     M::EM()->ContentLoaded.Add(this, [this](ContentType content, ContentType, const std::string&) {
         // The load that reports this has not ended yet, and no other can begin before it has.
-        if (M::DM()->autoplay && content != ContentType::GamePlay) M::MM()->AfterSwitch([this] { AutoplayLeaveMenu(); });
+        if (M::DM()->autoplay && content != ContentType::GamePlay)
+            M::MM()->AfterSwitch([this] { AutoplayLeaveMenu(); });
     });
 }
 

@@ -6,6 +6,7 @@
 #include "game/devtools/DebugManager.h"
 #include "game/input/InputManager.h"
 #include "game/objectives/HintManager.h"
+#include "game/ui/UIManager.h"
 
 namespace qs {
 
@@ -31,7 +32,16 @@ void HintPointer::Show()
 {
     Object()->SetActive(true);
     const Ref<HintPoint> point = M::HM()->GetHintPoint(currentHintTarget);
-    Object()->SetPosition(point ? point->Object()->Position() : currentHintTarget->Object()->Position() + defaultOffset);
+    Object()->SetPosition(point ? point->Object()->Position()
+                                : currentHintTarget->Object()->Position() + defaultOffset);
+}
+
+// An inventory slot is drawn over the level, and the pointer has to be over the slot; but never over a popup.
+void HintPointer::LateUpdate()
+{
+    const bool overHud = currentHintTarget.As<Button>() && !M::UI()->IsAnyPausingPopupOpen();
+    if (const Layer layer = overHud ? Layer::Overlay : Layer::Default; layer != Object()->GetLayer())
+        Object()->SetLayer(layer);
 }
 
 void HintPointer::Hide()

@@ -22,6 +22,7 @@ public:
 
 private:
     void Show();
+    void LateUpdate() override;
 };
 
 /// Marks where the pointer stands when it points at `target`.

@@ -124,7 +124,8 @@ HintSearch::Hint HintSearch::HelpNextCustomer() { return GetObjectToHint(LeastSa
 HintSearch::Hint HintSearch::HelpToAPlace(Ref<Customer> customer)
 {
     if (customer->key) {
-        if (const Ref<ItemMaker> maker = GetFirstStepItemMaker(customer->key); HasFreeSlot(maker)) return {maker, customer};
+        if (const Ref<ItemMaker> maker = GetFirstStepItemMaker(customer->key); HasFreeSlot(maker))
+            return {maker, customer};
         // Cleaning a used place away gives its key and its slot back.
         for (const Ref<OrderTarget> place : M::OM()->orderPoints) {
             if (place && place->key && place->isDirty) return {GetFirstStepCleaningTarget(place), customer};
@@ -145,7 +146,8 @@ HintSearch::Hint HintSearch::HelpThoseAhead(Ref<Customer> customer)
     if (uncheckedCustomers.empty()) return {};
 
     // A story customer between two orders stands in its own way, so nobody is looked at twice.
-    const auto checked = std::erase_if(ahead, [this](Ref<Customer> other) { return Contains(checkedCustomers, other); });
+    const auto checked =
+        std::erase_if(ahead, [this](Ref<Customer> other) { return Contains(checkedCustomers, other); });
     return checked > 0 && ahead.empty() ? HelpNextCustomer() : GetObjectToHint(LeastSatisfied(ahead));
 }
 
@@ -186,7 +188,8 @@ Ref<OperativeTarget> HintSearch::GetOperativeTarget(Ref<Order> order, Ref<Item> 
     if (!maker) return IsAllInHand(order) ? GetServicePoint(order) : nullptr;
 
     const Ref<ItemCooker> cooker = maker.As<ItemCooker>();
-    const bool busy = cooker && (cooker->currentSate == CookerState::Cooking || cooker->currentSate == CookerState::Burned);
+    const bool busy =
+        cooker && (cooker->currentSate == CookerState::Cooking || cooker->currentSate == CookerState::Burned);
     return busy ? nullptr : maker->GetComponent<OperativeTarget>();
 }
 

@@ -59,7 +59,8 @@ private:
 
     // From an item back along its recipes, in RecipeWalk.cpp.
     Ref<ItemMaker> GetFirstStepItemMaker(Ref<Item> item);
-    Ref<ItemMaker> GetFirstStepItemMaker(Ref<Item> item, Priority& priority, int allowedQuantityInInventory, int depth = 0);
+    Ref<ItemMaker> GetFirstStepItemMaker(Ref<Item> item, Priority& priority, int allowedQuantityInInventory,
+                                         int depth = 0);
     Ref<ItemMaker> StartAtCooker(Ref<ItemCooker> cooker, Ref<Item> item, Priority& priority, int allowed, int depth);
     Ref<ItemMaker> Follow(const Step& step, Priority& priority, int allowed, int depth);
     void NoteAssembly(const Step& step, Priority& priority);

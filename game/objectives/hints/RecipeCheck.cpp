@@ -18,7 +18,8 @@ struct HintReceipt {
 
     std::string ToString() const
     {
-        return fmt::format("{}({}, {})", target->Name(), recipe.input ? recipe.input->Name() : " ", recipe.output->Name());
+        return fmt::format("{}({}, {})", target->Name(), recipe.input ? recipe.input->Name() : " ",
+                           recipe.output->Name());
     }
 
     Ref<ItemMaker> target;
@@ -65,7 +66,8 @@ HintReceipt* Reconcile(HintReceipt& known, HintReceipt& added)
     } else if (known.IsStocked() != added.IsStocked()) {
         return known.IsStocked() ? supply(known, added) : supply(added, known);
     } else if (known.IsStocked()) {
-        ReportRivals("Concurent cooking recipes(hint fixates on one of them)", added, known.source ? *known.source : known);
+        ReportRivals("Concurent cooking recipes(hint fixates on one of them)", added,
+                     known.source ? *known.source : known);
     } else {
         ReportRivals("Remove one of concurent recipes", added, known);
     }

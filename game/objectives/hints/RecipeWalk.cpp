@@ -53,7 +53,8 @@ Ref<ItemMaker> GetRestockingItemMaker(Ref<ItemMaker> stocked, Ref<Item> stock)
 
 bool IsSetAsKey(Ref<Item> item)
 {
-    return std::ranges::any_of(M::OM()->orderPoints, [&](Ref<OrderTarget> place) { return place && place->key == item; });
+    return std::ranges::any_of(M::OM()->orderPoints,
+                               [&](Ref<OrderTarget> place) { return place && place->key == item; });
 }
 
 void CountStation(Ref<ItemMaker> maker, HintSearch::Priority& priority)
@@ -123,7 +124,8 @@ Ref<ItemMaker> HintSearch::GetFirstStepItemMaker(Ref<Item> item, Priority& prior
     return recipe ? Follow(Step(maker, *recipe), priority, allowedQuantityInInventory, depth) : nullptr;
 }
 
-Ref<ItemMaker> HintSearch::StartAtCooker(Ref<ItemCooker> cooker, Ref<Item> item, Priority& priority, int allowed, int depth)
+Ref<ItemMaker> HintSearch::StartAtCooker(Ref<ItemCooker> cooker, Ref<Item> item, Priority& priority, int allowed,
+                                         int depth)
 {
     // Whatever it has made has to come out first.
     if (cooker->currentSate == CookerState::Done) {
@@ -159,7 +161,8 @@ Ref<ItemMaker> HintSearch::Follow(const Step& step, Priority& priority, int allo
 
 void HintSearch::NoteAssembly(const Step& step, Priority& priority)
 {
-    if (!step.CheckIfRecipeInputIsViableToContinue(step.worker) && !step.CheckIfRecipeInputIsViableToContinue(step.main)) {
+    if (!step.CheckIfRecipeInputIsViableToContinue(step.worker) &&
+        !step.CheckIfRecipeInputIsViableToContinue(step.main)) {
         return;
     }
     if (IsVirtual(step.input)) {
