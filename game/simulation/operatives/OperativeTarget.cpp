@@ -201,8 +201,10 @@ std::vector<Ref<SpriteRenderer>> OperativeTarget::GetSpriteRenderersToBlink() co
 
     std::vector<Ref<SpriteRenderer>> sprites;
     for (const Ref<Item>& item : items) {
-        const Ref<SpriteRenderer> sprite = item->GetComponent<SpriteRenderer>();
-        if (sprite && !item->GetComponent<ItemCooker>()) sprites.push_back(sprite);
+        if (item->GetComponent<ItemCooker>()) continue;
+        // A pile is drawn by the objects below its item.
+        const std::vector<Ref<SpriteRenderer>> pictures = item->FindAllInChildren<SpriteRenderer>();
+        sprites.insert(sprites.end(), pictures.begin(), pictures.end());
     }
     return sprites;
 }

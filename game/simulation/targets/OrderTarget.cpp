@@ -142,7 +142,7 @@ Routine OrderTarget::ProceedToCheckout(Ref<Customer> guest)
 
 Routine OrderTarget::Checkout(Ref<Customer> guest)
 {
-    guest->Idle();
+    WaitHere(guest);
     if (Asset<Picture> payment = guest->PaymentPicture()) guest->ShowBubble({payment}, Bubble::BubbleType::Hearts);
     while (!guest->paid && guest->satisfaction > 0) co_await NextFrame();
 

@@ -1,6 +1,7 @@
 #include "game/simulation/targets/QueueTarget.h"
 
 #include "engine/scene/Schema.h"
+#include "game/simulation/actors/Actor.h"
 #include "game/simulation/customers/Customer.h"
 #include "game/simulation/customers/FollowerTarget.h"
 #include "game/simulation/customers/Order.h"
@@ -31,7 +32,15 @@ void QueueTarget::Interact(Ref<PathWalker> walker, std::function<void()>)
             if (waiting->order) waiting->order->Activate();
         }
     }
+    WaitHere(walker);
+}
+
+void QueueTarget::WaitHere(Ref<PathWalker> walker) const
+{
     walker->Idle();
+    // A figure at rest looks to the right.
+    const Ref<Actor> actor = walker->GetActor();
+    if (actor && workDirection == Node::Dir::W) actor->PlayAnimation(Actor::SkeletonType::Default, "ambient", true, true, 1, true);
 }
 
 std::vector<Ref<Item>> QueueTarget::GetOrderItems() const

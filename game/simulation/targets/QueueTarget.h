@@ -36,6 +36,7 @@ public:
     int depth = 0;
 
 protected:
+    void WaitHere(Ref<PathWalker> walker) const;
     virtual bool IsFree() const { return !IsReserved(); }
 };
 
