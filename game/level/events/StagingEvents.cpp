@@ -104,7 +104,7 @@ void TimelineEventFADEOUT::Fade(float seconds) const { M::UI()->SheetFadeOut(sec
 void TimelineEventTEXT::Skip()
 {
     if (text.empty()) M::UI()->storyTextPopup->Close();
-    else M::UI()->storyTextPopup->Open(Translate(text));
+    else M::UI()->storyTextPopup->Open(text);
     TimelineEvent::Skip();
 }
 

@@ -1,0 +1,210 @@
+#include "tests/game/level/ScriptTest.h"
+
+#include "engine/base/Strings.h"
+#include "game/core/MainManager.h"
+#include "game/core/EventManager.h"
+#include "game/data/PlayerProfile.h"
+#include "game/input/InputManager.h"
+#include "game/level/TimelineEvent.h"
+#include "game/simulation/scoring/GameplayManager.h"
+#include "game/ui/popups/ConfirmationPopup.h"
+#include "game/menus/SummaryPopup.h"
+
+namespace qs {
+namespace {
+
+class TimelineTest : public ScriptTest {
+protected:
+    /// When each row starts, in seconds after the first.
+    std::map<int, float> RecordStarts(Duration time)
+    {
+        const auto starts = std::make_shared<std::map<int, float>>();
+        M::EM()->TimelineEventStarted.Add([starts](Ref<TimelineEvent> event) { (*starts)[event->sourceRow] = Time::Now(); });
+        RunFor(time);
+        const float first = starts->begin()->second;
+        for (auto& [row, at] : *starts) at -= first;
+        return *starts;
+    }
+
+    static constexpr const char* tutorial = R"(
+        TUTORIAL | 0.2 | | | | 3
+        TOGGLE | 1 | | Sign | | Open
+        TOGGLE | 1 | | Sign | | Lunch
+        TOGGLE | 2 | | Lamp | | 1
+        ENDLEVEL | 50)";
+};
+
+TEST_F(TimelineTest, JoinedRowsGoByTheirDelaysAndTheNextBlockWaitsForAllOfThem)
+{
+    StartIntro(R"(
+        TEXT | 0.2
+        CAMERA... | | 2 | | 1 1
+        TEXT | 0.5
+        ...TEXT | 0.5
+        TEXT | 1)" + std::string(hold));
+    const std::map<int, float> starts = RecordStarts(4s);
+    EXPECT_NEAR(starts.at(2), 0.5f, 0.08f);
+    EXPECT_NEAR(starts.at(3), 1, 0.1f);
+    EXPECT_NEAR(starts.at(4), 3, 0.1f);
+}
+
+TEST_F(TimelineTest, BadRowsAreReportedWithTheirLinesAndTheScriptGoesOn)
+{
+    StartIntro(R"(
+        DANCE
+        ACT
+        SPAWN | | | Maren | Middle
+        ACT | | | Maren Jonas | Middle
+        CAMERA | | | | 0 0 -2
+        STOCKER | | | Buns | | -x
+        SPAWN | | | Voss | Middle
+        ACT | | | Maren | Island
+        TOGGLE | | | Lamp | | 1)" + std::string(hold));
+    ASSERT_TRUE(RunUntil([] { return Shows("Lamp"); }, 10s));
+    const std::vector<std::string> expected{
+        "Intro LINE 2: Unrecognized timeline event name \"DANCE\"",
+        "Intro LINE 3: ACT event has to have actor",
+        "Intro LINE 5: ACT supports exactly one actor \"Maren Jonas\"",
+        "Intro LINE 6: CAMERA size(third number in #place) must be greater than 0 \"-2\"",
+        "Intro LINE 7: STOCKER unsupported arg \"x\"",
+        "Intro LINE 8: You try to spawn actor that had not been declared for this level \"Voss\"",
+        "Intro LINE 9: ACT has no way to place \"Island\"",
+    };
+    EXPECT_EQ(ScriptErrors(), expected);
+    EXPECT_EQ(PositionOf("Maren"), Vec3(5, 1, 1));
+}
+
+TEST_F(TimelineTest, SkipStopsAtEachBreakAndASkippedSceneGoesOnRecordAsSkipped)
+{
+    Start({.intro = Script(R"(
+        TOGGLE | 9 | | Sign | | Open
+        BREAK
+        TOGGLE | 9 | | Lamp | | 1)"),
+           .gameplay = Script(hold)});
+    M::PP()->AddLevelData("9_1");
+
+    ASSERT_TRUE(Play("wait 1\nclick SkipButton"));
+    EXPECT_TRUE(Shows("Sign/Open"));
+    EXPECT_FALSE(Shows("Lamp"));
+    EXPECT_EQ(Running()->CurrentStepNumber(), 2);
+
+    ASSERT_TRUE(Play("click SkipButton\nwait 0.2"));
+    EXPECT_TRUE(Shows("Lamp"));
+    EXPECT_EQ(Running()->type, TimelineType::Gameplay);
+    EXPECT_EQ(M::PP()->GetLevelData("9_1")->introWatched, 1);
+    EXPECT_TRUE(M::IN()->controlAllowed);
+}
+
+TEST_F(TimelineTest, DecliningTheTutorialJumpsOverItsRows)
+{
+    StartGameplay(tutorial);
+    EXPECT_EQ(Running()->GetWholeTime(), 53);
+    ASSERT_TRUE(Play("wait 1.5\nclick Answers/No\nwait 2.5"));
+    EXPECT_TRUE(Shows("Sign/Closed"));
+    EXPECT_TRUE(Shows("Lamp"));
+    EXPECT_FALSE(M::IN()->TutorialBlockActive());
+}
+
+TEST_F(TimelineTest, AnAcceptedTutorialBlocksInputUntilItsLastRow)
+{
+    StartGameplay(tutorial);
+    ASSERT_TRUE(Play("wait 1.5\nclick Answers/Yes\nwait 1.5"));
+    EXPECT_TRUE(Shows("Sign/Open"));
+    EXPECT_TRUE(M::IN()->TutorialBlockActive());
+    RunFor(1s);
+    EXPECT_FALSE(M::IN()->TutorialBlockActive());
+}
+
+TEST_F(TimelineTest, ASkippedTutorialGoesOnRightAfterItsRows)
+{
+    StartGameplay(tutorial);
+    Running()->Skip();
+    Running()->Skip();
+    EXPECT_TRUE(Shows("Sign/Closed"));
+    EXPECT_TRUE(Shows("Lamp"));
+}
+
+TEST_F(TimelineTest, AHintHaltsTheGameUntilItsObjectIsClicked)
+{
+    StartGameplay("TUTORIAL_HINT | 1.2 | | | Bell | | Ring it\nTOGGLE | | | Lamp | | 1" + std::string(hold));
+    ASSERT_TRUE(Play("wait 2\nclick 900 600\nwait 0.5"));
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_FALSE(Shows("Lamp"));
+    ASSERT_TRUE(Play("click Bell\nwait 0.5"));
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(Shows("Lamp"));
+}
+
+TEST_F(TimelineTest, ALateHintGivesBackTheBlockItInterruptedAndASkipLiftsThat)
+{
+    StartGameplay("TUTORIAL_HINT | | | | | deleteInventory | Keep it\nTUTORIAL_HINT | | | | Bell" + std::string(hold));
+    RunFor(1.5s);
+    M::IN()->OnDeleteItemAttempt();
+    EXPECT_FALSE(M::IN()->GetTutorialBlocker().object);
+    ASSERT_TRUE(Play("click 900 600"));
+    EXPECT_EQ(M::IN()->GetTutorialBlocker().object, FindObject("Bell"));
+    Running()->Skip();
+    EXPECT_FALSE(M::IN()->TutorialBlockActive());
+}
+
+TEST_F(TimelineTest, ClearTakesTheScriptOffTheStageAndItPlaysAgain)
+{
+    StartIntro("INIT_PC | | | Maren\nTOGGLE | | | Lamp | | 1" + std::string(hold));
+    RunFor(0.5s);
+    Running()->Clear();
+    RunFrames();
+    EXPECT_FALSE(Shows("Maren") || Shows("Lamp") || M::LM()->GetMainOperative());
+    Running()->Play();
+    RunFor(0.5s);
+    EXPECT_TRUE(Shows("Lamp") && M::LM()->GetMainOperative());
+    EXPECT_TRUE(ScriptErrors().empty());
+}
+
+class LevelLifecycleTest : public ScriptTest {
+protected:
+    /// A second of gameplay, and an outro that lights the lamp.
+    static TestLevel ShortLevel() { return {.gameplay = Script("ENDLEVEL | 1"), .outro = Script("TOGGLE | | | Lamp | | 1\nTEXT | 1")}; }
+};
+
+TEST_F(LevelLifecycleTest, AWonLevelPlaysItsOutroAndThenTheSummary)
+{
+    Start(ShortLevel());
+    M::GM()->score = 100;
+    ASSERT_TRUE(RunUntil([] { return M::UI()->summaryPopup->isOpen; }, 10s));
+    EXPECT_TRUE(Shows("Lamp"));
+}
+
+TEST_F(LevelLifecycleTest, ALostLevelAsksToTryAgainWithoutItsOutro)
+{
+    Start(ShortLevel());
+    ASSERT_TRUE(RunUntil([] { return M::UI()->confirmationPopup->isOpen; }, 10s));
+    EXPECT_FALSE(Shows("Lamp"));
+    M::UI()->confirmationPopup->OnDecline();
+    FinishSwitch();
+    EXPECT_EQ(M::MM()->GetContentType(), ContentType::MapMenu);
+}
+
+TEST_F(LevelLifecycleTest, OnlyTimelinesBeforeTheTargetAreSkipped)
+{
+    Start(ShortLevel());
+    M::LM()->SoftRestart(TimelineType::Intro);
+    RunFor(0.3s);
+    EXPECT_EQ(Running()->type, TimelineType::Gameplay);
+    EXPECT_EQ(M::GM()->score, 0);
+
+    M::LM()->SoftRestart(TimelineType::Outro);
+    RunFor(0.3s);
+    EXPECT_EQ(Running()->type, TimelineType::Outro);
+}
+
+TEST_F(LevelLifecycleTest, LeavingBeforeTheOutroCancelsIt)
+{
+    Start(ShortLevel());
+    M::GM()->score = 100;
+    ASSERT_TRUE(RunUntil([] { return !Running(); }, 5s));
+    M::MM()->PlayContent(ContentType::MapMenu, ContentType::GamePlay);
+    EXPECT_FALSE(RunUntil([] { return bool(Running()); }, 5s));
+}
+
+} // namespace
+} // namespace qs

@@ -1,0 +1,120 @@
+#include "tests/game/level/ScriptTest.h"
+
+#include "game/ui/controls/Image.h"
+#include "game/core/MainManager.h"
+#include "game/ui/bubbles/BubbleAlignment.h"
+#include "game/ui/bubbles/BubbleBody.h"
+#include "game/ui/bubbles/BubbleHeartContainer.h"
+#include "game/ui/bubbles/BubbleSpeaker.h"
+
+namespace qs {
+namespace {
+
+using enum Bubble::BubbleType;
+using Pictures = std::vector<Asset<Picture>>;
+
+TEST(BubbleAlignmentTest, KeepsBubblesApartAndOnTheCanvas)
+{
+    struct Case {
+        const char* what;
+        std::vector<Vec2> anchors, expected;
+    };
+    const Case cases[] = {
+        {"apart", {{-100, 0}, {100, 0}}, {{-100, 0}, {100, 0}}},
+        {"at one point", {{0, 0}, {0, 0}}, {{50, 0}, {-50, 0}}},
+        {"overlapping", {{-30, 0}, {30, 0}}, {{-50, 0}, {50, 0}}},
+        {"beside one that an edge holds", {{-490, 0}, {-380, 0}}, {{-450, 0}, {-350, 0}}},
+        {"below and above", {{0, -400}, {0, 290}}, {{0, -300}, {0, 220}}},
+    };
+    for (const Case& test : cases) {
+        std::vector<BubblePlacement> bubbles;
+        for (const Vec2 anchor : test.anchors) bubbles.push_back({anchor, {100, 80}});
+        EXPECT_EQ(AlignedBubblePositions(bubbles, Rect::Around({0, 0}, {1000, 600})), test.expected) << test.what;
+    }
+}
+
+class BubbleTest : public ScriptTest {
+protected:
+    BubbleTest()
+    {
+        StartIntro("SPAWN | | | Maren Jonas | Middle East" + std::string(hold));
+        RunFrames(2);
+    }
+
+    static Ref<BubbleSpeaker> Speaker(const std::string& name = "Maren") { return Cast(name)->GetComponent<BubbleSpeaker>(); }
+    static Rect OnScreen(Ref<Bubble> bubble) { return bubble->GetComponent<RectTransform>()->ScreenRect(); }
+
+    const Asset<Picture> coffee = LoadAsset<Picture>("Items/Coffee"), cream = LoadAsset<Picture>("Items/Cream"),
+                         both = LoadAsset<Picture>("Items/CoffeeCream");
+    const std::string speech = "A line so long that no bubble could be expected to carry it without wrapping it at least once.";
+};
+
+TEST_F(BubbleTest, FitsItsTextAndMakesWayForItsNeighbourEvenWhilePaused)
+{
+    M::MM()->TimeScaleGameplayPause(true);
+    const Ref<Bubble> wordy = Bubbles()->ShowBubble(Speaker(), speech), curt = Bubbles()->ShowBubble(Speaker("Jonas"), "Yes, quite.");
+    RunFor(1.5s);
+    EXPECT_EQ(wordy->globalAlpha, 1);
+    EXPECT_GT(wordy->Body()->textT->Lines().LineCount(), 1);
+    EXPECT_FALSE(wordy->Body()->textT->Lines().Overflows());
+    EXPECT_LT(curt->GetSize().x, 300);
+    EXPECT_LE(OnScreen(wordy).max.x, OnScreen(curt).min.x + 0.5f);
+}
+
+TEST_F(BubbleTest, AReusedBubbleForgetsItsPicturesAndMirroringButAHiddenOneNeverReturns)
+{
+    const Ref<Bubble> first = Bubbles()->ShowBubble(Speaker(), Pictures{coffee, cream, both}, Simple, {}, true, true);
+    EXPECT_EQ(first->Body()->itemsRT->Size(), Vec2(148, 148));
+
+    EXPECT_EQ(Bubbles()->ShowBubble(Speaker(), "Hello"), first);
+    RunFor(0.5s);
+    EXPECT_TRUE(first->Body()->textT->IsActiveAndEnabled());
+    EXPECT_FALSE(first->Body()->itemsRT->IsActiveAndEnabled());
+    EXPECT_EQ(first->Body()->textT->Object()->LocalScale(), Vec2(1));
+    EXPECT_EQ(first->Object()->LocalScale(), Vec2(1));
+
+    first->HideBubble();
+    RunFor(0.5s);
+    EXPECT_FALSE(first->Object()->IsActiveSelf());
+    EXPECT_NE(Bubbles()->ShowBubble(Speaker(), "Hello"), first);
+}
+
+TEST_F(BubbleTest, HeartsAndFillFollowTheMood)
+{
+    const Ref<Bubble> hearts = Bubbles()->ShowBubble(Speaker(), coffee, Hearts);
+    hearts->UpdateMoodValue(2.35f);
+    const std::vector<Ref<BubbleHeartContainer>>& row = hearts->Body()->heartContainers;
+    EXPECT_FALSE(row[1]->mask->IsActiveAndEnabled());
+    EXPECT_NEAR(row[2]->mask->Height() / row[2]->background->GetRect()->Height(), 0.5f, 0.03f);
+    EXPECT_FALSE(row[3]->IsActiveAndEnabled());
+
+    const Ref<Bubble> fill = Bubbles()->ShowBubble(Speaker("Jonas"), coffee, Fill);
+    fill->UpdateMoodValue(0.25f);
+    EXPECT_EQ(fill->Body()->rectangularMaskRT->Height(), 11);
+    fill->UpdateMoodValue(5.0f);
+    EXPECT_EQ(fill->Body()->rectangularMaskRT->Height(), fill->Body()->backgroundsRT->Height());
+}
+
+TEST_F(BubbleTest, AThoughtCyclesThroughItsPictures)
+{
+    const Ref<Bubble> thought = Bubbles()->ShowBubble(Speaker(), Pictures{coffee, cream}, Thought, Bubble::TipType::Mind);
+    RunFor(0.3s);
+    for (const Asset<Picture>& expected : {coffee, cream, coffee}) {
+        EXPECT_EQ(thought->Body()->iconRI->GetPicture(), expected);
+        RunFor(0.6s);
+    }
+}
+
+TEST_F(BubbleTest, ACombinationShowsItsResultAndCloses)
+{
+    const Ref<Bubble> compound = Bubbles()->ShowBubble(Speaker(), coffee, Compound);
+    compound->AddCompoundItem(cream, both, true);
+    RunFor(0.7s);
+    EXPECT_EQ(compound->Body()->leftItemRI->GetPicture(), both);
+    EXPECT_FALSE(compound->IsHiding());
+    RunFor(1s);
+    EXPECT_FALSE(compound->Object()->IsActiveSelf());
+}
+
+} // namespace
+} // namespace qs
