@@ -9,6 +9,8 @@ class StoryTextPopup : public Popup {
 public:
     using Popup::Open;
     void Open(const std::string& text);
+    /// A caption is part of the scene, which is what Escape is meant for.
+    bool Escape() override { return false; }
 };
 
 } // namespace qs
