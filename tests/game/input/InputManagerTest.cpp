@@ -1,11 +1,11 @@
 #include "tests/game/level/ScriptTest.h"
 
+#include "engine/render/Camera.h"
 #include "game/input/InputManager.h"
 #include "game/input/TargetPicking.h"
 #include "game/ui/ClickCallback.h"
 #include "game/ui/popups/ConfirmationPopup.h"
 #include "game/ui/popups/StoryPopup.h"
-#include "engine/render/Camera.h"
 
 namespace qs {
 namespace {

@@ -13,7 +13,17 @@ protected:
     {
         Set("MainConfig.debugMode=true");
         Show(cutscene);
-        M::EM()->AnimationMissing.Add([](Ref<Actor> actor, const std::string& name) { ADD_FAILURE() << actor->Name() << ": " << name; });
+        M::EM()->AnimationMissing.Add(
+            [](Ref<Actor> actor, const std::string& name) { ADD_FAILURE() << actor->Name() << ": " << name; });
+    }
+
+    /// In every frame, so also between timelines and while the screen fades.
+    void HammerSkip()
+    {
+        for (int frame = 0; frame < 12; ++frame) {
+            M::LM()->SkipCurrentTimeline(true, false);
+            RunFrames();
+        }
     }
 
     /// Repeats the steps until another content is on its way.
@@ -46,13 +56,13 @@ TEST_F(CutscenesTest, ThePrologueCanBeLeftAtAnyMoment)
         for (const bool bySkip : {true, false}) {
             SCOPED_TRACE(testing::Message() << moment << (bySkip ? " s, Skip" : " s, Escape"));
             RunFor(Duration(moment));
-            // The button itself, also in the frames between timelines and while the screen fades.
-            for (int frame = 0; bySkip && frame < 12; ++frame, RunFrames()) M::LM()->SkipCurrentTimeline(true, false);
-            if (!bySkip) ASSERT_TRUE(Play("key escape"));
+            if (bySkip) HammerSkip();
+            else ASSERT_TRUE(Play("key escape"));
             FinishSwitch();
             RunFor(1s);
             EXPECT_EQ(M::MM()->GetContentType(), ContentType::MainMenu);
-            EXPECT_FALSE(Running() || Find<Actor>() || Shows("StoryText") || Shows("ClickToContinue") || Shows("Curtain"));
+            EXPECT_FALSE(Running() || Find<Actor>() || Shows("StoryText") || Shows("ClickToContinue") ||
+                         Shows("Curtain"));
             Show(ContentType::CutsceneIntro);
         }
     }

@@ -2,8 +2,8 @@
 
 #include "engine/audio/AudioSource.h"
 #include "game/audio/AudioManager.h"
-#include "game/audio/ThemeManager.h"
 #include "game/audio/Theme.h"
+#include "game/audio/ThemeManager.h"
 #include "game/camera/CameraManager.h"
 #include "game/core/EventManager.h"
 #include "game/data/BalanceManager.h"
@@ -12,14 +12,14 @@
 #include "game/menus/IngameMenu.h"
 #include "game/minigames/Minigame.h"
 #include "game/simulation/actors/ClickableActor.h"
-#include "game/simulation/customers/StoryCustomer.h"
 #include "game/simulation/customers/Follower.h"
+#include "game/simulation/customers/StoryCustomer.h"
 #include "game/simulation/operatives/Operative.h"
 #include "game/simulation/production/Stocker.h"
+#include "game/ui/controls/Image.h"
+#include "game/ui/controls/Text.h"
 #include "game/ui/hud/ObjectivesUI.h"
 #include "game/ui/popups/StoryTextPopup.h"
-#include "game/ui/controls/Text.h"
-#include "game/ui/controls/Image.h"
 
 namespace qs {
 namespace {
@@ -121,7 +121,8 @@ TEST_F(ScriptEventsTest, ALineFollowsItsEmoteAndWaitsForAClickUnlessItClosesByIt
         SPAWN | | | Maren | Middle
         DIALOGUE | | | Maren | | nod | Hello
         DIALOGUE | | 2 | Maren | | | Goodbye | (acb,dir=NW)
-        TOGGLE | | | Lamp | | 1)" + std::string(hold));
+        TOGGLE | | | Lamp | | 1)" +
+               std::string(hold));
     RunFor(0.5s);
     EXPECT_FALSE(M::LM()->storyBubble);
     RunFor(5s);
@@ -142,7 +143,8 @@ TEST_F(ScriptEventsTest, AnAttachedObjectIsCarriedUntilItIsDetached)
         ATTACH | | | Maren | | Cart
         ACT | | | Maren | Middle
         DETACH | | | Maren | | Cart
-        ACT | | | Maren | East)" + std::string(hold));
+        ACT | | | Maren | East)" +
+               std::string(hold));
     RunFor(3s);
     EXPECT_EQ(PositionOf("Maren").x, 2);
     EXPECT_NEAR(PositionOf("Cart").x, -2, 0.05f);
@@ -162,7 +164,8 @@ TEST_F(ScriptEventsTest, AMinigameHoldsTheScriptAndTheSkipButton)
 TEST_F(ScriptEventsTest, AClickSendsAClickableActorHomeToStartAgain)
 {
     Start({.intro = Script("SPAWN | | | Berit | West"),
-           .gameplay = Script("CLICKABLE_ACTOR | | | Berit | West\nTRY_REACH_TARGET | | | Berit | South East" + std::string(hold))});
+           .gameplay = Script("CLICKABLE_ACTOR | | | Berit | West\nTRY_REACH_TARGET | | | Berit | South East" +
+                              std::string(hold))});
     const auto arrivals = std::make_shared<int>(0);
     M::EM()->ClickableActorReachedTarget.Add([arrivals] { ++*arrivals; });
 

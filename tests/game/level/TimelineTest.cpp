@@ -1,14 +1,14 @@
 #include "tests/game/level/ScriptTest.h"
 
 #include "engine/base/Strings.h"
-#include "game/core/MainManager.h"
 #include "game/core/EventManager.h"
+#include "game/core/MainManager.h"
 #include "game/data/PlayerProfile.h"
 #include "game/input/InputManager.h"
 #include "game/level/TimelineEvent.h"
+#include "game/menus/SummaryPopup.h"
 #include "game/simulation/scoring/GameplayManager.h"
 #include "game/ui/popups/ConfirmationPopup.h"
-#include "game/menus/SummaryPopup.h"
 
 namespace qs {
 namespace {
@@ -19,7 +19,8 @@ protected:
     std::map<int, float> RecordStarts(Duration time)
     {
         const auto starts = std::make_shared<std::map<int, float>>();
-        M::EM()->TimelineEventStarted.Add([starts](Ref<TimelineEvent> event) { (*starts)[event->sourceRow] = Time::Now(); });
+        M::EM()->TimelineEventStarted.Add(
+            [starts](Ref<TimelineEvent> event) { (*starts)[event->sourceRow] = Time::Now(); });
         RunFor(time);
         const float first = starts->begin()->second;
         for (auto& [row, at] : *starts) at -= first;
@@ -41,7 +42,8 @@ TEST_F(TimelineTest, JoinedRowsGoByTheirDelaysAndTheNextBlockWaitsForAllOfThem)
         CAMERA... | | 2 | | 1 1
         TEXT | 0.5
         ...TEXT | 0.5
-        TEXT | 1)" + std::string(hold));
+        TEXT | 1)" +
+               std::string(hold));
     const std::map<int, float> starts = RecordStarts(4s);
     EXPECT_NEAR(starts.at(2), 0.5f, 0.08f);
     EXPECT_NEAR(starts.at(3), 1, 0.1f);
@@ -59,7 +61,8 @@ TEST_F(TimelineTest, BadRowsAreReportedWithTheirLinesAndTheScriptGoesOn)
         STOCKER | | | Buns | | -x
         SPAWN | | | Voss | Middle
         ACT | | | Maren | Island
-        TOGGLE | | | Lamp | | 1)" + std::string(hold));
+        TOGGLE | | | Lamp | | 1)" +
+               std::string(hold));
     ASSERT_TRUE(RunUntil([] { return Shows("Lamp"); }, 10s));
     const std::vector<std::string> expected{
         "Intro LINE 2: Unrecognized timeline event name \"DANCE\"",
@@ -163,7 +166,10 @@ TEST_F(TimelineTest, ClearTakesTheScriptOffTheStageAndItPlaysAgain)
 class LevelLifecycleTest : public ScriptTest {
 protected:
     /// A second of gameplay, and an outro that lights the lamp.
-    static TestLevel ShortLevel() { return {.gameplay = Script("ENDLEVEL | 1"), .outro = Script("TOGGLE | | | Lamp | | 1\nTEXT | 1")}; }
+    static TestLevel ShortLevel()
+    {
+        return {.gameplay = Script("ENDLEVEL | 1"), .outro = Script("TOGGLE | | | Lamp | | 1\nTEXT | 1")};
+    }
 };
 
 TEST_F(LevelLifecycleTest, AWonLevelPlaysItsOutroAndThenTheSummary)

@@ -21,7 +21,8 @@ protected:
 
     void WalkTo(const std::string& place, const std::string& animation = {})
     {
-        Walker()->WalkTo(Get<PathTarget>(place), [this] { ++arrivals; }, [this] { ++failures; }, true, animation);
+        Walker()->WalkTo(
+            Get<PathTarget>(place), [this] { ++arrivals; }, [this] { ++failures; }, true, animation);
     }
 
     int arrivals = 0, failures = 0;

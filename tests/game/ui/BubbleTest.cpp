@@ -1,11 +1,11 @@
 #include "tests/game/level/ScriptTest.h"
 
-#include "game/ui/controls/Image.h"
 #include "game/core/MainManager.h"
 #include "game/ui/bubbles/BubbleAlignment.h"
 #include "game/ui/bubbles/BubbleBody.h"
 #include "game/ui/bubbles/BubbleHeartContainer.h"
 #include "game/ui/bubbles/BubbleSpeaker.h"
+#include "game/ui/controls/Image.h"
 
 namespace qs {
 namespace {
@@ -41,18 +41,23 @@ protected:
         RunFrames(2);
     }
 
-    static Ref<BubbleSpeaker> Speaker(const std::string& name = "Maren") { return Cast(name)->GetComponent<BubbleSpeaker>(); }
+    static Ref<BubbleSpeaker> Speaker(const std::string& name = "Maren")
+    {
+        return Cast(name)->GetComponent<BubbleSpeaker>();
+    }
     static Rect OnScreen(Ref<Bubble> bubble) { return bubble->GetComponent<RectTransform>()->ScreenRect(); }
 
     const Asset<Picture> coffee = LoadAsset<Picture>("Items/Coffee"), cream = LoadAsset<Picture>("Items/Cream"),
                          both = LoadAsset<Picture>("Items/CoffeeCream");
-    const std::string speech = "A line so long that no bubble could be expected to carry it without wrapping it at least once.";
+    const std::string speech =
+        "A line so long that no bubble could be expected to carry it without wrapping it at least once.";
 };
 
 TEST_F(BubbleTest, FitsItsTextAndMakesWayForItsNeighbourEvenWhilePaused)
 {
     M::MM()->TimeScaleGameplayPause(true);
-    const Ref<Bubble> wordy = Bubbles()->ShowBubble(Speaker(), speech), curt = Bubbles()->ShowBubble(Speaker("Jonas"), "Yes, quite.");
+    const Ref<Bubble> wordy = Bubbles()->ShowBubble(Speaker(), speech),
+                      curt = Bubbles()->ShowBubble(Speaker("Jonas"), "Yes, quite.");
     RunFor(1.5s);
     EXPECT_EQ(wordy->globalAlpha, 1);
     EXPECT_GT(wordy->Body()->textT->Lines().LineCount(), 1);
@@ -92,12 +97,13 @@ TEST_F(BubbleTest, HeartsAndFillFollowTheMood)
     fill->UpdateMoodValue(0.25f);
     EXPECT_EQ(fill->Body()->rectangularMaskRT->Height(), 11);
     fill->UpdateMoodValue(5.0f);
-    EXPECT_EQ(fill->Body()->rectangularMaskRT->Height(), fill->Body()->backgroundsRT->Height());
+    EXPECT_EQ(fill->Body()->rectangularMaskRT->Height(), fill->Body()->rectangularI->GetRect()->Height());
 }
 
 TEST_F(BubbleTest, AThoughtCyclesThroughItsPictures)
 {
-    const Ref<Bubble> thought = Bubbles()->ShowBubble(Speaker(), Pictures{coffee, cream}, Thought, Bubble::TipType::Mind);
+    const Ref<Bubble> thought =
+        Bubbles()->ShowBubble(Speaker(), Pictures{coffee, cream}, Thought, Bubble::TipType::Mind);
     RunFor(0.3s);
     for (const Asset<Picture>& expected : {coffee, cream, coffee}) {
         EXPECT_EQ(thought->Body()->iconRI->GetPicture(), expected);
