@@ -11,6 +11,7 @@
 #include "game/devtools/DebugManager.h"
 #include "game/simulation/production/Item.h"
 #include "game/simulation/production/Stocker.h"
+#include "game/simulation/scoring/GameplayManager.h"
 
 namespace qs {
 namespace {
@@ -262,7 +263,7 @@ void ItemCooker::WaitDone(float time)
 
 void ItemCooker::CallOperativeBack()
 {
-    if (!operative || !operativeTarget) return;
+    if (!operative || !operativeTarget || !M::GM()->IsActive()) return;
     if (operative->HasTargetInSchedule(operativeTarget) || operativeTarget->IsWorking()) return;
     operative->AddTarget(operativeTarget, true, true);
     stopped = true;

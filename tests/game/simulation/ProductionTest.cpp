@@ -1,0 +1,160 @@
+#include "engine/render/SpriteRenderer.h"
+#include "game/simulation/production/ItemCooker.h"
+#include "game/simulation/production/Stocker.h"
+#include "tests/game/simulation/FairTest.h"
+
+namespace qs {
+namespace {
+
+using testing::ElementsAre;
+
+class ProductionTest : public FairTest {
+protected:
+    static int Stock(std::string_view pile) { return Get<Stocker>(pile)->Count(); }
+    static CookerState StateOf(std::string_view cooker) { return Get<ItemCooker>(cooker)->currentSate; }
+
+    void AwaitState(std::string_view cooker, CookerState state)
+    {
+        ASSERT_TRUE(RunUntil([&] { return StateOf(cooker) == state; }, 20s));
+    }
+};
+
+TEST_F(ProductionTest, ScheduledItemsShowAsGhostsAndCompoundsShareOne)
+{
+    Begin();
+    for (const char* station : {"Cake", "Cream", "Coffee"}) Click(station);
+    bool isGhost = false;
+    EXPECT_EQ(Maren()->GetGhostItem(0, isGhost)->Name(), "Cake");
+    EXPECT_EQ(Maren()->GetGhostItem(1, isGhost)->Name(), "CoffeeCream");
+    EXPECT_TRUE(isGhost);
+    EXPECT_FALSE(Maren()->GetGhostItem(2, isGhost));
+    EXPECT_TRUE(Get<OperativeTarget>("Coffee")->IsBlinking());
+
+    Work("");
+    EXPECT_EQ(Tray(), "Cake CoffeeCream");
+    EXPECT_FALSE(Maren()->GetLastGhost());
+    EXPECT_EQ(Get<SpriteRenderer>("Coffee")->GetColor(), Color());
+
+    // Any other station makes her drop a half-made dish.
+    Work("Cream Cake Coffee");
+    EXPECT_EQ(Tray(), "Cake CoffeeCream Cake Coffee");
+}
+
+TEST_F(ProductionTest, PilesRunOutAndAreRestocked)
+{
+    Begin();
+    Work("Cake Cake Cake");
+    EXPECT_EQ(Tray(), "Cake Cake");
+    EXPECT_TRUE(FindObject("Cake/Stock/0"));
+
+    Work("Bakery Bakery Bakery Bakery");
+    RunFor(2s);
+    EXPECT_EQ(Stock("Cake"), 5);
+    EXPECT_TRUE(FindObject("Cake/Stock/5"));
+    EXPECT_EQ(Jonas()->Current()->Name(), "F") << "he goes home";
+
+    Work("Bun");
+    EXPECT_EQ(Stock("Bun"), 4);
+    RunFor(2.1s);
+    EXPECT_EQ(Stock("Bun"), 5);
+}
+
+TEST_F(ProductionTest, AFullTrayRefusesMoreButTakesAReplacement)
+{
+    Begin();
+    int refusals = 0;
+    M::EM()->InventoryFull.Add([&] { ++refusals; });
+    Work("Cake Coffee Coffee Coffee Cake");
+    EXPECT_EQ(refusals, 1);
+    EXPECT_EQ(Stock("Cake"), 1);
+
+    Work("IcedCake");
+    EXPECT_EQ(Tray(), "Coffee Coffee Coffee IcedCake");
+    EXPECT_EQ(Stock("IcedCake"), 4);
+}
+
+TEST_F(ProductionTest, AForgottenCookerBurnsAndEmptiesItself)
+{
+    Begin();
+    std::vector<CookerState> states;
+    M::EM()->CookerChangeState.Add([&](Ref<ItemCooker>, CookerState state, const CookerRecipe*) { states.push_back(state); });
+    Work("Iron");
+    RunFor(2.5s);
+    EXPECT_NEAR(FindObject("Iron/Dial/Hand")->LocalAngle(), 300, 2);
+
+    AwaitState("Iron", CookerState::Burned);
+    Work("Iron");
+    EXPECT_EQ(Tray(), "");
+    AwaitState("Iron", CookerState::Idle);
+    EXPECT_THAT(states, ElementsAre(CookerState::Cooking, CookerState::Done, CookerState::Burned, CookerState::Idle));
+}
+
+TEST_F(ProductionTest, AResultWaitsForRoomOnTheTray)
+{
+    Begin();
+    Work("Iron Coffee Coffee Coffee Coffee");
+    AwaitState("Iron", CookerState::Done);
+    Work("Iron");
+    RunFor(15s);
+    EXPECT_EQ(StateOf("Iron"), CookerState::Done);
+
+    Maren()->RemoveInventoryItem(Get<Item>("Coffee"));
+    Work("Iron");
+    EXPECT_EQ(Tray(), "Coffee Coffee Coffee Waffle");
+    EXPECT_EQ(StateOf("Iron"), CookerState::Idle);
+}
+
+TEST_F(ProductionTest, OnlyAHoldingCookerHoldsAndThenWorkGoesOn)
+{
+    Begin();
+    for (const char* station : {"Iron", "Kettle", "Cake"}) Click(station);
+    AwaitState("Kettle", CookerState::Cooking);
+    RunFor(1.8s);
+    EXPECT_EQ(Tray(), "");
+    EXPECT_TRUE(Maren()->targetLock);
+    Work("");
+    EXPECT_EQ(Tray(), "Cake");
+}
+
+TEST_F(ProductionTest, ACookerTakesTheDishInHand)
+{
+    Begin();
+    Maren()->SetVirtualItem(Get<Item>("Bell"));
+    Work("Oven");
+    EXPECT_EQ(StateOf("Oven"), CookerState::Cooking);
+    EXPECT_FALSE(Maren()->virtualItem);
+}
+
+TEST_F(ProductionTest, ACookerStartedFromAfarCallsItsOperativeAndServesByAir)
+{
+    Begin("ORDER | 0 | Granny | Counter | Pie");
+    const Ref<Customer> granny = Await("Granny", Customer::Action::Order);
+    Work("Bell");
+    EXPECT_EQ(StateOf("Oven"), CookerState::Cooking);
+    EXPECT_TRUE(RunUntil([&] { return granny->order->Success(); }, 8s));
+    EXPECT_EQ(Tray(), "");
+}
+
+TEST_F(ProductionTest, AnOperativeThatFindsAStationTakenGoesOn)
+{
+    Begin();
+    Work("");
+    Jonas()->AddTarget(Get<OperativeTarget>("Cake"));
+    ASSERT_TRUE(RunUntil([] { return Get<OperativeTarget>("Cake")->IsWorking(); }));
+    Work("Cake Coffee");
+    EXPECT_EQ(Tray(), "Cake Coffee") << "what he takes is hers";
+}
+
+TEST_F(ProductionTest, AnAssistantWithNoWayHomeIdlesInPlace)
+{
+    Begin("INIT_PC | 0 | Amara");
+    int idles = 0;
+    RunFor(1s);
+    M::EM()->OperativeIdle.Add([&](Ref<Operative> operative) { idles += operative->role == Operative::Role::Helper2; });
+    RunFor(1s);
+    EXPECT_FALSE(M::LM()->operatives[2]->IsBusy());
+    EXPECT_EQ(idles, 0);
+}
+
+} // namespace
+} // namespace qs
