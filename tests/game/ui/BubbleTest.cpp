@@ -111,6 +111,14 @@ TEST_F(BubbleTest, AThoughtCyclesThroughItsPictures)
     }
 }
 
+TEST_F(BubbleTest, TheOrderThatFollowsAThoughtStandsRightOverItsSpeaker)
+{
+    Bubbles()->ShowBubble(Speaker(), coffee, Thought, Bubble::TipType::Mind);
+    const Ref<Bubble> order = Bubbles()->ShowBubble(Speaker(), coffee, Hearts);
+    RunFor(1s);
+    EXPECT_NEAR(order->Object()->Position().x, PositionOf("Maren").x, 0.01f);
+}
+
 TEST_F(BubbleTest, ACombinationShowsItsResultAndCloses)
 {
     const Ref<Bubble> compound = Bubbles()->ShowBubble(Speaker(), coffee, Compound);
