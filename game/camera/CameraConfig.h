@@ -31,7 +31,8 @@ public:
 
     AspectRatioSettings maxGameplayAspect{2960, 1440, 5.1f, {-0.77f, 0.41f}};
     /// Two keys at the HUD's border make the view change in one step just where the HUD changes sides.
-    std::vector<AspectRatioSettings> keyGameplayAspects{{16, 10.1f, 6.6f, {-0.78f, 1.75f}}, {16, 10.1f, 6.1f, {0, 0.19f}}};
+    std::vector<AspectRatioSettings> keyGameplayAspects{{16, 10.1f, 6.6f, {-0.78f, 1.75f}},
+                                                        {16, 10.1f, 6.1f, {0, 0.19f}}};
     AspectRatioSettings minGameplayAspect{4, 3, 7.1f, {0, 0.5f}};
     float hudOrientationBorderX = 16;
     float hudOrientationBorderY = 10.1f;

@@ -125,7 +125,8 @@ void TimelineEventORDER::Init(std::string actorName, const std::string& place, s
     actor = drawn.empty() ? actorName : drawn;
     if (!M::LM()->ActorTemplate(actor)) {
         M::DM()->LogTimelineError(drawn.empty() ? "ORDER bad actor name for action"
-                                                : "ORDER bad actor defined for group " + actorName, actor);
+                                                : "ORDER bad actor defined for group " + actorName,
+                                  actor);
     }
     followers = std::move(followerNames);
     std::ranges::transform(followers, followers.begin(), DrawCustomerName);
@@ -135,7 +136,8 @@ void TimelineEventORDER::Init(std::string actorName, const std::string& place, s
     timeline = M::LM()->currentTimeline;
     factoryTimer = M::BM()->SimpleServiceRenewDelay();
 
-    const std::optional<std::string> renewals = PlaceParameter(C::RENEWABLE_ID), repeats = PlaceParameter(C::FACTORY_ID);
+    const std::optional<std::string> renewals = PlaceParameter(C::RENEWABLE_ID),
+                                     repeats = PlaceParameter(C::FACTORY_ID);
     renewable = renewals.has_value();
     factory = repeats.has_value();
     if (renewable || factory) successLimit = ParseInt(factory ? *repeats : *renewals).value_or(noLimit);
@@ -149,7 +151,10 @@ std::optional<std::string> TimelineEventORDER::PlaceParameter(const std::string&
     return found == parameters.end() ? std::nullopt : std::optional(found->second);
 }
 
-std::string TimelineEventORDER::Category(int orderIndex) const { return PlaceParameter("place", orderIndex).value_or(""); }
+std::string TimelineEventORDER::Category(int orderIndex) const
+{
+    return PlaceParameter("place", orderIndex).value_or("");
+}
 
 void TimelineEventORDER::Play()
 {
