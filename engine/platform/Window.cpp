@@ -128,6 +128,17 @@ Screen::Resolution Window::DisplayResolution() const
     return {mode.w, mode.h, mode.refresh_rate > 0 ? mode.refresh_rate : headlessDisplay.refreshRate};
 }
 
+void Window::MoveToDisplay(int index)
+{
+    if (!IsShown()) return;
+    // A full-screen window cannot be moved.
+    const bool wasFullScreen = fullScreen;
+    SetFullScreen(false);
+    const auto middle = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(index));
+    SDL_SetWindowPosition(window, middle, middle);
+    SetFullScreen(wasFullScreen);
+}
+
 void Window::Pin(int newWidth, int newHeight)
 {
     Resize(newWidth, newHeight);

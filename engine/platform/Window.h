@@ -33,6 +33,7 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
     Screen::Resolution DisplayResolution() const;
+    void MoveToDisplay(int index);
     bool IsFullScreen() const { return fullScreen; }
     void SetFullScreen(bool value);
     void SetResolution(int newWidth, int newHeight, bool newFullScreen);

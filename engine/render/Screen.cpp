@@ -7,6 +7,7 @@ namespace qs::Screen {
 int Width() { return World::Get<Window>().Width(); }
 int Height() { return World::Get<Window>().Height(); }
 Resolution DisplayResolution() { return World::Get<Window>().DisplayResolution(); }
+void MoveToDisplay(int index) { World::Get<Window>().MoveToDisplay(index); }
 
 bool IsFullScreen() { return World::Get<Window>().IsFullScreen(); }
 void SetFullScreen(bool fullScreen) { World::Get<Window>().SetFullScreen(fullScreen); }

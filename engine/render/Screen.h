@@ -16,6 +16,9 @@ inline float Aspect() { return Size().x / Size().y; }
 /// That of the display the window is on.
 Resolution DisplayResolution();
 
+/// Puts the window in the middle of another display, counted from 0.
+void MoveToDisplay(int index);
+
 bool IsFullScreen();
 void SetFullScreen(bool fullScreen);
 /// Full screen always has the display's own resolution.

@@ -4,14 +4,14 @@
 #include "engine/scene/Schema.h"
 #include "engine/ui/Text.h"
 #include "game/core/C.h"
-#include "game/core/EventManager.h"
 #include "game/core/M.h"
 #include "game/core/MainManager.h"
+#include "game/devtools/AspectCommonFrame.h"
+#include "game/devtools/panels/CommonDebugPanel.h"
+#include "game/devtools/panels/TimelineDebugPanel.h"
+#include "game/devtools/viewer/AnimationViewer.h"
 #include "game/level/Timeline.h"
 #include "game/level/events/ActEvents.h"
-#include "game/simulation/scoring/GameplayManager.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/bubbles/BubbleCanvas.h"
 #include "game/ui/popups/ConfirmationPopup.h"
 
 #include <fmt/format.h>
@@ -47,14 +47,20 @@ void DebugManager::Describe(Schema<DebugManager>& schema)
 {
     schema.Field("debugScreen", &DebugManager::debugScreen)
         .Field("debugText", &DebugManager::debugText)
-        .Field("debugPopup", &DebugManager::debugPopup);
+        .Field("debugPopup", &DebugManager::debugPopup)
+        .Field("debugControll", &DebugManager::debugControll)
+        .Field("timelineControll", &DebugManager::timelineControll)
+        .Field("animationViewer", &DebugManager::animationViewer)
+        .Field("aspectCommonFrame", &DebugManager::aspectCommonFrame)
+        .Field("minSceneFrame", &DebugManager::minSceneFrame)
+        .Field("buttonTemplate", &DebugManager::buttonTemplate);
 }
 
 void DebugManager::OnCreated() { Preferences::Problem().Add(this, &DebugManager::LogWarning); }
 
 void DebugManager::Init()
 {
-    M::EM()->TimelineSkipped.Add(this, [this](TimelineType type, Ref<Timeline>, int) { OnTimelineSkipped(type); });
+    InitTools();
     if (debugPopup) debugPopup->Init();
     ShowDebugScreen(false);
 }
@@ -131,13 +137,6 @@ void DebugManager::ReloadMainSheets()
     M::MM()->ReplayWithReload();
 }
 
-void DebugManager::Reload()
-{
-    Clean();
-    if (const Ref<BubbleCanvas> bubbles = M::UI()->bubbleCanvas) bubbles->RemoveAllBubbles();
-    M::MM()->ReplayContent();
-}
-
 void DebugManager::CheckConcurentTimelineEvents(Ref<TimelineEvent> event, const std::vector<Ref<TimelineEvent>>& events)
 {
     if (typeid(*event) != typeid(TimelineEventACT)) return;
@@ -149,19 +148,6 @@ void DebugManager::CheckConcurentTimelineEvents(Ref<TimelineEvent> event, const 
     if (actor && std::ranges::any_of(events, drivesSameActor)) {
         LogTimelineWarning("Concurent ACT event on the same actor", actor->Name());
     }
-}
-
-void DebugManager::OnTimelineSkipped(TimelineType type)
-{
-    if (type == TimelineType::Gameplay) ForceComplete();
-}
-
-void DebugManager::ForceComplete()
-{
-    const Ref<GameplayManager> gameplay = M::GM();
-    gameplay->useVFX = false;
-    gameplay->SetAsInterrupted();
-    gameplay->AddScore(gameplay->star1Treshold, nullptr, true);
 }
 
 } // namespace qs

@@ -9,7 +9,8 @@
 namespace qs {
 
 namespace {
-constexpr char firstLines[] = "sep=;\nseconds since start;log type;event message;value names;value1;value2;value3;value4\n";
+constexpr char firstLines[] =
+    "sep=;\nseconds since start;log type;event message;value names;value1;value2;value3;value4\n";
 }
 
 std::string EventLogFile::FormatTime(float seconds)

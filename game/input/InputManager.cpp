@@ -99,6 +99,7 @@ Ref<SceneObject> InputManager::PickTarget() { return PickTargetAt(MousePosition(
 
 bool InputManager::IsBlockedByPopup() const
 {
+    if (M::DM()->IsAnimationViewerShown()) return true;
     return std::ranges::any_of(M::UI()->openPopups, [](const Ref<Popup>& popup) {
         return popup && popup->blockGameplayControl && popup->Object()->IsActiveSelf();
     });
