@@ -1,6 +1,7 @@
 #include "game/minigames/Minigame.h"
 
 #include "engine/scene/Schema.h"
+#include "game/audio/AudioManager.h"
 #include "game/core/M.h"
 #include "game/level/TimelineEvent.h"
 #include "game/menus/IngameMenu.h"
@@ -21,7 +22,8 @@ void Minigame::Describe(Schema<Minigame>& schema)
     schema.Field("text", &Minigame::text)
         .Field("visibleBeforeStart", &Minigame::visibleBeforeStart)
         .Field("onSuccess", &Minigame::onSuccess)
-        .Field("onSkip", &Minigame::onSkip);
+        .Field("onSkip", &Minigame::onSkip)
+        .Operation("PlaySound", &Minigame::PlaySound);
 }
 
 void Minigame::Init(Ref<TimelineEvent> event, const Names& actors, const std::string& animationName,
@@ -64,6 +66,8 @@ void Minigame::Stop()
     StopAllRoutines();
     OnStopped();
 }
+
+void Minigame::PlaySound(Asset<AudioClip> clip) { M::AM()->PlaySound(clip); }
 
 void Minigame::RaiseSuccess()
 {

@@ -5,6 +5,7 @@
 
 namespace qs {
 
+class AudioClip;
 class MinigameElementButton;
 class MinigameElementSlider;
 class TimelineEvent;
@@ -40,6 +41,8 @@ public:
     bool IsRunning() const { return running; }
     /// Ends the run, if there is one, without a result: nothing is raised and the script is not told.
     void Stop();
+    /// For the animations and listeners below it.
+    void PlaySound(Asset<AudioClip> clip);
 
     std::string text;
     bool visibleBeforeStart = false;
