@@ -1,0 +1,114 @@
+#include "engine/platform/Preferences.h"
+#include "game/core/ConfigManager.h"
+#include "game/localisation/LangManager.h"
+#include "game/localisation/LanguageConfig.h"
+#include "game/localisation/LanguagePopup.h"
+#include "tests/game/ui/UITest.h"
+
+namespace qs {
+namespace {
+
+using Language = C::SupportedLanguages;
+
+class LanguageTest : public UITest {
+protected:
+    LanguageTest()
+    {
+        WriteSheet("QuaysideTexts/ja", "#id | #value\ngame_title | 波止場");
+        WriteSheet("CommonTexts/ja", "#id | #value\nui_yes | はい\nui_no | いいえ");
+    }
+
+    void Choose(Language language)
+    {
+        C::SetLanguage(language);
+        RunFor(0.5s);
+    }
+
+    Ref<Text> AddText(const std::string& components)
+    {
+        WriteContent("templates/Sample.yaml", "{name: Sample, template: UI/Text, components: [" + components + "]}");
+        return Instantiate(LoadTemplate("Sample"), FindObject("Interface/Popups"))->GetComponent<Text>();
+    }
+};
+
+TEST_F(LanguageTest, LooksKeysUp)
+{
+    WriteSheet("QuaysideTexts/en", R"(#id | #value
+        ui_no | Nope
+        tap | FLAG_TAP ? pc : ui_no
+        pc | FLAG_PC ? ui_no : ui_yes
+        tablet | FLAG_TABLET ? a : b
+        short | FLAG_TAP ? a
+        odd | FLAG_TAP if a : b
+        circle | FLAG_TAP ? circle : circle)");
+    Boot();
+    const std::pair<const char*, const char*> cases[] = {{" ui_yes ", "Yes"},
+                                                         {"ui_no", "Nope"},
+                                                         {"  ", ""},
+                                                         {"absent", "#absent#"},
+                                                         {"tap", "Yes"},
+                                                         {"tablet", "#UNKNOWN FLAG#"},
+                                                         {"short", "#ERROR: INVALID LENGTH WHILE PARSING FLAG#"},
+                                                         {"odd", "#ERROR: INVALID FLAG PARSING FORMAT#"},
+                                                         {"circle", "#circle#"}};
+    for (const auto& [key, text] : cases) EXPECT_EQ(Translate(key), text);
+}
+
+TEST_F(LanguageTest, MapsTheSystemsLanguage)
+{
+    Boot();
+    const std::pair<const char*, Language> cases[] = {
+        {"pt-BR", Language::pt},          {"sv", Language::sv}, {"zh-TW", Language::zhHant}, {"zh-CN", Language::zhHans},
+        {"zh-Hant-CN", Language::zhHant}, {"zh", Language::en}, {"el", Language::en},        {"", Language::en}};
+    for (const auto& [tag, language] : cases) EXPECT_EQ(M::CFG()->languageConfig->LanguageOfTag(tag), language) << tag;
+}
+
+TEST_F(LanguageTest, ThePickersChoiceAppliesAtOnceAndSurvivesARestart)
+{
+    Boot();
+    const Ref<Text> text = AddText("SkinableText: {text: ui_yes}");
+    M::UI()->languagePopup->Open();
+    ASSERT_TRUE(Play("wait 1\nclick lng_ja\nwait 0.5"));
+    EXPECT_EQ(text->GetText(), "はい");
+    EXPECT_FALSE(Shows("LanguagePicker"));
+
+    Quit();
+    Boot();
+    EXPECT_EQ(Translate("game_title"), "波止場");
+}
+
+TEST_F(LanguageTest, ATextKeepsItsKeyAndItsOwnLookThroughBeingHiddenAndShown)
+{
+    Boot();
+    const Ref<Text> text = AddText("SkinableText: {text: ui_yes, size: 40}, Translator: {type: Dynamic},"
+                                   "LanguageFontHandler: {fontSizes: [{language: ja, fontSize: 28}]}");
+    Choose(Language::ja);
+    text->Object()->SetActive(false);
+    text->Object()->SetActive(true);
+    RunFrames(3);
+    EXPECT_EQ(text->GetText(), "はい");
+    EXPECT_EQ(text->GetFont()->Name(), "Japanese");
+    EXPECT_EQ(text->FontSize(), 28);
+
+    text->SetText("ui_no");
+    RunFrames(1);
+    EXPECT_EQ(text->GetText(), "いいえ");
+
+    Choose(Language::en);
+    EXPECT_EQ(text->GetText(), "No");
+    EXPECT_FALSE(text->GetFont());
+    EXPECT_EQ(text->FontSize(), 40);
+}
+
+TEST_F(LanguageTest, ATextThatIsShownBeforeTheTablesAreReadIsTranslatedWhenTheyArrive)
+{
+    Launch();
+    RunFrames(2);
+    ASSERT_FALSE(M::LANG()->HasTables());
+    const Ref<Text> text = AddText("SkinableText: {text: ui_yes}, Translator: {type: Dynamic}");
+    EXPECT_TRUE(RunUntil([&] { return text->GetText() == "Yes"; }, 30s)) << text->GetText();
+}
+
+} // namespace
+
+} // namespace qs

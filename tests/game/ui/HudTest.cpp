@@ -1,0 +1,171 @@
+#include "engine/ui/controls/Slider.h"
+#include "game/core/EventManager.h"
+#include "game/objectives/SideObjective.h"
+#include "game/simulation/operatives/Operative.h"
+#include "game/simulation/production/Item.h"
+#include "game/ui/bubbles/BubbleSpeaker.h"
+#include "game/ui/effects/FlyingCanvas.h"
+#include "game/ui/effects/ScoreLabelCanvas.h"
+#include "game/ui/hud/InventoryView.h"
+#include "game/ui/hud/ItemView.h"
+#include "game/ui/hud/ObjectivesUI.h"
+#include "game/ui/popups/StarReachedPopup.h"
+#include "tests/game/ui/UITest.h"
+
+namespace qs {
+namespace {
+
+class HudTest : public UITest {
+protected:
+    static float StarScale(const std::string& star) { return FindObject(star + "/Earned")->LocalScale().x; }
+};
+
+TEST_F(HudTest, TheBarPassesEachStarAtItsThreshold)
+{
+    StartEmptyDay();
+    const struct {
+        std::array<int, 3> stars;
+        int score;
+        float value;
+    } cases[] = {{{100, 200, 300}, 50, 0.3f},  {{100, 200, 300}, 100, 0.6f}, {{100, 200, 300}, 150, 0.675f},
+                 {{100, 200, 300}, 300, 0.9f}, {{100, 200, 300}, 400, 1},    {{100, 100, 300}, 100, 0.75f},
+                 {{100, 200, 200}, 200, 1},    {{0, 0, 0}, 0, 0}};
+    for (const auto& [stars, score, value] : cases) {
+        M::GM()->star1Treshold = stars[0];
+        M::GM()->star2Treshold = stars[1];
+        M::GM()->star3Treshold = stars[2];
+        M::GM()->score = score;
+        Hud()->Object()->SetActive(false);
+        Hud()->Object()->SetActive(true);
+        EXPECT_FLOAT_EQ(Hud()->progressSlider->Value(), value) << score << " of " << stars[1];
+    }
+}
+
+TEST_F(HudTest, AdditionsOfAnySizeCountUpSideBySideInTwoSeconds)
+{
+    StartEmptyDay();
+    Hud()->UpdateScoreLabel(10);
+    Hud()->UpdateScoreLabel(1000);
+    RunFor(1s);
+    EXPECT_NEAR(std::stoi(Hud()->scoreLabel->GetText()), 505, 12);
+    RunFor(1.05s);
+    EXPECT_EQ(Hud()->scoreLabel->GetText(), "1010");
+}
+
+TEST_F(HudTest, TheOtherLayoutTakesOverScoreStarsAndClock)
+{
+    StartEmptyDay({}, 21);
+    M::GM()->AddScore(210, M::GM()->Object(), false);
+    RunFor(9s);
+    const Ref<HUD> wide = Hud();
+    ASSERT_TRUE(Play("resize 1024x768\nwait 1"));
+    ASSERT_NE(Hud(), wide);
+    EXPECT_EQ(Hud()->scoreLabel->GetText(), "210");
+    EXPECT_GE(StarScale("Star2"), 1);
+    EXPECT_EQ(StarScale("Star3"), 0);
+    EXPECT_NEAR(FindObject("Clock/Sector")->GetComponent<Image>()->FillAmount(), 0.56f, 0.03f);
+
+    RunFor(8s);
+    EXPECT_FALSE(Shows("DayEnd"));
+    RunFor(1.2s);
+    EXPECT_TRUE(Shows("DayEnd"));
+}
+
+TEST_F(HudTest, AStarThatWasShownOffFliesToItsSlot)
+{
+    StartEmptyDay();
+    const Ref<SceneObject> popup = Instantiate(LoadTemplate("UI/Popups/StarReached"), FindObject("Interface/Popups"));
+    popup->GetComponent<StarReachedPopup>()->Open(2);
+    ASSERT_TRUE(RunUntil([] { return StarScale("Star2") > 0; }, 5s));
+    EXPECT_LT(glm::distance(FindObject("FlyingStar")->Position2D(), Vec2(Hud()->GetStarPosition(2))), 0.01f);
+    RunFrames(3);
+    EXPECT_FALSE(Shows("FlyingStar"));
+    EXPECT_EQ(StarScale("Star1"), 0);
+}
+
+TEST_F(HudTest, FlightsStayOnScreenAndArriveWhileTheGameIsPaused)
+{
+    StartEmptyDay();
+    const Ref<FlyingCanvas> canvas = M::UI()->flyingCanvas;
+    const Rect view = RectTransform::Of(canvas->Object())->WorldRect();
+    int arrivals = 0;
+    const Ref<FlyingObject> coin =
+        canvas->FlyItem(canvas->itemTemplate, FlyingCanvas::FlyingObjectType::Coin, {0, 0}, {3, view.max.y - 1},
+                        M::UI()->CoinSprites(), [&] { ++arrivals; }, FlyingObject::FadeType::None, true);
+    EXPECT_FLOAT_EQ(coin->CalculatePoints()[2].y, 540 - 68);
+    M::LM()->PauseGame(false);
+    RunFor(1.2s);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_FALSE(coin);
+}
+
+TEST_F(HudTest, LabelsAtOnePlaceStackAndAreUsedAgain)
+{
+    StartEmptyDay({.scene = "[{name: Till, components: [BubbleSpeaker], children: [{name: BubblePoint}]}]"});
+    const Ref<ScoreLabelCanvas> canvas = M::UI()->scoreLabelCanvas;
+    const Ref<BubbleSpeaker> till = Get<BubbleSpeaker>("Till");
+    canvas->ShowScoreLabel(till, 25);
+    RunFor(0.25s);
+    canvas->ShowScoreLabel(till, 10, "12 in a row");
+    RunFor(0.25s);
+    EXPECT_EQ(TextOf("ScoreLabel/Points"), "+25");
+    EXPECT_EQ(TextOf("BonusLabel/Title"), "12 in a row!");
+    EXPECT_GT(FindObject("ScoreLabel")->LocalPosition().y, FindObject("BonusLabel")->LocalPosition().y + 50);
+
+    for (int round = 0; round < 2; ++round) {
+        RunFor(2s);
+        EXPECT_THAT(canvas->scoreLabels, testing::IsEmpty());
+        for (int i = 0; i < 7; ++i) canvas->ShowScoreLabel(till, i);
+    }
+    EXPECT_EQ(canvas->scoreLabelPool.TotalObjectsInPool().size(), 7);
+}
+
+TEST_F(HudTest, APressThrowsAwayOneCarriedItem)
+{
+    StartEmptyDay({.scene = R"(
+- {name: Coffee, components: [Item: {inventorySprite: Items/Coffee}]}
+- {name: Waffle, components: [Item: {inventorySprite: Items/Waffle}]}
+)"});
+    const Ref<Operative> maren = Instantiate(LoadTemplate("Actors/Maren"))->AddComponent<Operative>();
+    maren->SetEnabled(false);
+    maren->SetInventorySize(3);
+    M::LM()->operatives[0] = maren;
+    maren->AddInventoryItem(Get<Item>("Coffee"));
+    maren->AddInventoryItem(Get<Item>("Waffle"));
+    RunFor(1s);
+    EXPECT_FALSE(Shows("Slot4"));
+    EXPECT_EQ(Hud()->inventory->GetSlotForItem(Get<Item>("Coffee"))->Name(), "Slot3");
+
+    int wasted = 0;
+    M::EM()->ItemWasted.Add([&] { ++wasted; });
+    ASSERT_TRUE(Play("click Slot3\nclick Slot1\nwait 0.2\nclick Slot1\nwait 2"));
+    EXPECT_EQ(wasted, 1);
+    EXPECT_EQ(PictureOf("Slot1/Coffee"), "Waffle");
+    EXPECT_EQ(FindObject("Slot2")->FindAllInChildren<Image>().size(), 1);
+}
+
+TEST_F(HudTest, TheObjectivePanelClosesByItselfAndStaysShutOnceDecided)
+{
+    StartEmptyDay({.level = "{name: Level, components: [SideObjective: {goal: 14, description: game_title}]}"});
+    const Ref<ObjectivesUI> panel = M::UI()->gamePlayMenu->objectives;
+    EXPECT_TRUE(panel->IsOpen());
+    EXPECT_EQ(TextOf("Counter/Count"), "0/14");
+    RunFor(4s);
+    EXPECT_FALSE(panel->IsOpen());
+    ASSERT_TRUE(Play("click Objectives/Badge"));
+    EXPECT_TRUE(panel->IsOpen());
+
+    M::GM()->currentSideObjective->Complete(true);
+    ASSERT_TRUE(Play("click Objectives/Badge\nwait 0.5\nclick Objectives/Badge"));
+    EXPECT_FALSE(panel->IsOpen());
+    EXPECT_EQ(PictureOf("Badge/Success"), "diamond-normal");
+    EXPECT_TRUE(Hud()->diamondRawImage->IsEnabled());
+
+    panel->HideObjective();
+    RunFor(0.5s);
+    EXPECT_FALSE(Shows("Objectives/Badge"));
+}
+
+} // namespace
+
+} // namespace qs
