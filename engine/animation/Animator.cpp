@@ -51,6 +51,16 @@ float Animator::StateLength(int layer) const { return layer < Count(playheads) ?
 
 float Animator::StateTime(int layer) const { return layer < Count(playheads) ? playheads[layer].time : 0; }
 
+void Animator::Seek(const std::string& state, float seconds, int layer)
+{
+    if (layer >= Count(playheads)) return;
+    const auto found = std::ranges::find(controller->layers[layer], state, &AnimatorState::name);
+    if (found == controller->layers[layer].end()) return;
+    const auto passed = std::ranges::count_if(found->events, [&](const AnimatorEvent& e) { return e.time <= seconds; });
+    playheads[layer] = {&*found, seconds, static_cast<int>(passed)};
+    Pose(layer);
+}
+
 void Animator::OnDisabled()
 {
     ++run;

@@ -43,6 +43,8 @@ public:
     float StateLength(int layer = 0) const;
     /// Seconds into the state's clip.
     float StateTime(int layer = 0) const;
+    /// Jumps into a state, past the events on the way there. Ignored while inactive, or when there is no such state.
+    void Seek(const std::string& state, float seconds, int layer = 0);
 
 private:
     struct Playhead {

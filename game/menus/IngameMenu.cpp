@@ -9,6 +9,7 @@
 #include "game/menus/settings/SettingsPopup.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/controls/Button.h"
+#include "game/ui/hud/Clock.h"
 #include "game/ui/hud/HUD.h"
 #include "game/ui/hud/ObjectivesUI.h"
 
@@ -99,16 +100,18 @@ void IngameMenu::SetVisibleHUD(bool value)
     ApplyHudVisibility();
 }
 
-void IngameMenu::ShowHudHorrizontalBottom()
-{
-    currentHUD = hudHorizontal;
-    ApplyHudVisibility();
-}
+void IngameMenu::ShowHudHorrizontalBottom() { SwitchHud(hudHorizontal); }
 
-void IngameMenu::ShowHudVerticalLeft()
+void IngameMenu::ShowHudVerticalLeft() { SwitchHud(hudVertical); }
+
+void IngameMenu::SwitchHud(Ref<HUD> hud)
 {
-    currentHUD = hudVertical;
+    // The window may change shape in the middle of the day.
+    const Ref<Clock> running = currentHUD && currentHUD != hud ? currentHUD->GetClock() : nullptr;
+    const Clock::Reading reading = running ? running->Read() : Clock::Reading();
+    currentHUD = hud;
     ApplyHudVisibility();
+    if (running && hud->GetClock()) hud->GetClock()->Resume(reading);
 }
 
 void IngameMenu::ApplyHudVisibility()

@@ -44,6 +44,7 @@ private:
     void OnCreated() override;
     void StartCutscene(bool instant, bool resetCamera, bool withMenuButton);
     void ShowButtons(bool skip, bool menu);
+    void SwitchHud(Ref<HUD> hud);
     void ApplyHudVisibility();
 
     bool hudVisible = false;

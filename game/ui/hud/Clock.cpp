@@ -45,6 +45,21 @@ void Clock::StopClock()
     if (animator) animator->SetNumber("Countdown_Speed", 0);
 }
 
+Clock::Reading Clock::Read() const
+{
+    if (!animator) return {};
+    return {animator->StateName(), animator->StateTime(), animator->GetNumber("Countdown_Speed"), clockSpeed};
+}
+
+void Clock::Resume(const Reading& reading)
+{
+    animator = GetComponent<Animator>();
+    if (!animator) return;
+    animator->Seek(reading.state, reading.time);
+    animator->SetNumber("Countdown_Speed", reading.speed);
+    clockSpeed = reading.fullSpeed;
+}
+
 void Clock::OnClockFinish() { M::UI()->gamePlayMenu->dayEndPopup->Open(); }
 
 } // namespace qs

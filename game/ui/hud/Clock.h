@@ -11,12 +11,20 @@ class Clock : public Component {
 public:
     enum class ClockType { Clock, Hourglass };
 
+    /// Where a clock stands, for another to go on from.
+    struct Reading {
+        std::string state;
+        float time = 0, speed = 0, fullSpeed = 0;
+    };
+
     static void Describe(Schema<Clock>& schema);
 
     /// Winds it up for the running timeline.
     void Init();
     void StartClock();
     void StopClock();
+    Reading Read() const;
+    void Resume(const Reading& reading);
     /// Called by the countdown at its end.
     void OnClockFinish();
 

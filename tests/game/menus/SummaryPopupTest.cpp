@@ -48,7 +48,7 @@ TEST_F(SummaryPopupTest, OnlyTheFirstChoiceCounts)
     FinishDay(100);
     ASSERT_TRUE(Play("key Escape\nwait 0.1\nkey Escape\nwait 1"));
     FinishSwitch();
-    EXPECT_EQ(CountLogged("Level finished"), 1);
+    EXPECT_EQ(CountLogged("Level Finished"), 1);
     EXPECT_EQ(M::MM()->GetContentType(), ContentType::MapMenu);
 }
 

@@ -17,7 +17,7 @@ protected:
     /// Runs until the gameplay is under way and the curtain is up.
     void StartEmptyDay(TestLevel level = {}, int seconds = 1000)
     {
-        level.gameplay = "#event | #delay\nWAIT | 0\nENDLEVEL | " + std::to_string(seconds);
+        level.gameplay = "#event | #delay\nFADEIN | 0\nENDLEVEL | " + std::to_string(seconds);
         StartLevel(level);
         ASSERT_TRUE(RunUntil([] { return M::GM()->IsActive(); }, 5s));
         RunFor(1.2s);
