@@ -72,6 +72,9 @@ void ButtonBlocker::Update()
     if (exceptionButton) EventSystem::Current().SetSelected(IsAimingAtButton() ? exceptionButton->Object() : nullptr);
 }
 
+// Or the input manager would hand the same release to the exception a second time.
+void ButtonBlocker::OnPointerClick(PointerEvent&) { M::IN()->InputServedUI(Object()); }
+
 void ButtonBlocker::Click()
 {
     if (IsAimingAtButton()) exceptionButton->onClick.Raise();

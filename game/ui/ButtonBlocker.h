@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/ui/events/Handlers.h"
 
 namespace qs {
 
@@ -9,7 +10,7 @@ class ClickCallback;
 
 /// An invisible button over the whole screen. It swallows every click but those on its one exception, a button or a
 /// click target in the world, which is how a tutorial holds the player to one control.
-class ButtonBlocker : public Component {
+class ButtonBlocker : public Component, public PointerHandler {
 public:
     void Init();
     /// Without an exception button.
@@ -28,6 +29,7 @@ public:
 
 private:
     void Update() override;
+    void OnPointerClick(PointerEvent& pointer) override;
     void Click();
     bool IsAimingAtButton() const;
     bool IsAimingAtCallback() const;

@@ -76,8 +76,14 @@ TEST_F(HudTest, AStarThatWasShownOffFliesToItsSlot)
     StartEmptyDay();
     const Ref<SceneObject> popup = Instantiate(LoadTemplate("UI/Popups/StarReached"), FindObject("Interface/Popups"));
     popup->GetComponent<StarReachedPopup>()->Open(2);
-    ASSERT_TRUE(RunUntil([] { return StarScale("Star2") > 0; }, 5s));
-    EXPECT_LT(glm::distance(FindObject("FlyingStar")->Position2D(), Vec2(Hud()->GetStarPosition(2))), 0.01f);
+    Vec2 lastSeen{0};
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (Shows("FlyingStar")) lastSeen = FindObject("FlyingStar")->Position2D();
+            return StarScale("Star2") > 0;
+        },
+        5s));
+    EXPECT_LT(glm::distance(lastSeen, Vec2(Hud()->GetStarPosition(2))), 0.01f);
     RunFrames(3);
     EXPECT_FALSE(Shows("FlyingStar"));
     EXPECT_EQ(StarScale("Star1"), 0);
