@@ -129,7 +129,8 @@ void SummaryPopup::InitDiamonds()
     if (!record) return;
     const std::array wonAt{record->stars[0], record->stars[1], record->stars[2], record->critter, record->diamond};
     for (std::size_t reward = 0; reward < wonAt.size(); ++reward) {
-        if (wonAt[reward] >= 0 && !M::GM()->CoinsEarned()[reward]) Trigger(fmt::format("{}_complete", coinTriggers[reward]));
+        if (wonAt[reward] >= 0 && !M::GM()->CoinsEarned()[reward])
+            Trigger(fmt::format("{}_complete", coinTriggers[reward]));
     }
 }
 

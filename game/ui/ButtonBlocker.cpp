@@ -78,7 +78,8 @@ void ButtonBlocker::OnPointerClick(PointerEvent&) { M::IN()->InputServedUI(Objec
 void ButtonBlocker::Click()
 {
     if (IsAimingAtButton()) exceptionButton->onClick.Raise();
-    else if (IsAimingAtCallback()) exceptionClickCallback->Click(ActionButtonEventType::ButtonUp, {Input::PointerPosition(), 0});
+    else if (IsAimingAtCallback())
+        exceptionClickCallback->Click(ActionButtonEventType::ButtonUp, {Input::PointerPosition(), 0});
 }
 
 // The exception is measured when it matters: a finger arrives and presses within one frame, and what a tutorial points
@@ -86,7 +87,8 @@ void ButtonBlocker::Click()
 bool ButtonBlocker::IsAimingAtButton() const
 {
     if (!exceptionButton) return false;
-    return MainManager::Config()->useController || exceptionButton->GetRect()->ContainsScreenPoint(Input::PointerPosition());
+    return MainManager::Config()->useController ||
+           exceptionButton->GetRect()->ContainsScreenPoint(Input::PointerPosition());
 }
 
 bool ButtonBlocker::IsAimingAtCallback() const

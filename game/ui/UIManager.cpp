@@ -1,6 +1,5 @@
 #include "game/ui/UIManager.h"
 
-#include "engine/base/Strings.h"
 #include "engine/scene/Schema.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
@@ -110,7 +109,8 @@ void UIManager::OnCreated()
 {
     ChangeCurtainAlpha(1);
     DeactivateCurtain();
-    for (const auto& hint : Present<SceneObject>({controllerHintUp, controllerHintDown, controllerHintRight, controllerHintLeft})) {
+    for (const auto& hint :
+         Present<SceneObject>({controllerHintUp, controllerHintDown, controllerHintRight, controllerHintLeft})) {
         hint->SetActive(false);
     }
     skinableManager = GetComponent<SkinableManager>();
@@ -147,7 +147,8 @@ float UIManager::ReferenceHeight() const { return UICanvasScaler->ReferenceSize(
 
 void UIManager::HideMenus()
 {
-    for (const auto& menu : Present<Menu>({mainMenu, mapMenu, gamePlayMenu, loadingMenu, collectiblesMenu, storyAchievementsMenu})) {
+    for (const auto& menu :
+         Present<Menu>({mainMenu, mapMenu, gamePlayMenu, loadingMenu, collectiblesMenu, storyAchievementsMenu})) {
         menu->Disable();
     }
     currentMenu = nullptr;
@@ -246,10 +247,25 @@ void UIManager::DeactivateCurtain() { curtain->Object()->SetActive(false); }
 
 std::vector<Ref<Popup>> UIManager::UIPopups() const
 {
-    return Present<Popup>({briefingPopup, summaryPopup, settingsPopup, jounalPopup, mapBar, changeProfilePopup,
-                           newProfilePopup, confirmationPopup, purchasePopup, achievementsPopup,
-                           achievementsMessagePopup, clickToContinuePopup, clickToContinueTutorialPopup, enviroPopup,
-                           storyTextPopup, scenePreviewPopup, languagePopup, downloadPopup, privacyPolicyPopup,
+    return Present<Popup>({briefingPopup,
+                           summaryPopup,
+                           settingsPopup,
+                           jounalPopup,
+                           mapBar,
+                           changeProfilePopup,
+                           newProfilePopup,
+                           confirmationPopup,
+                           purchasePopup,
+                           achievementsPopup,
+                           achievementsMessagePopup,
+                           clickToContinuePopup,
+                           clickToContinueTutorialPopup,
+                           enviroPopup,
+                           storyTextPopup,
+                           scenePreviewPopup,
+                           languagePopup,
+                           downloadPopup,
+                           privacyPolicyPopup,
                            rateUsPopup});
 }
 

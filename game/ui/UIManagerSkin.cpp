@@ -20,7 +20,10 @@ UIManager::Pictures UIManager::CoinSprites() const
     return skinableManager->GetAnimationFrames(AnimationSkinType::coin);
 }
 
-UIManager::Pictures UIManager::DotSprites() const { return skinableManager->GetAnimationFrames(AnimationSkinType::dot); }
+UIManager::Pictures UIManager::DotSprites() const
+{
+    return skinableManager->GetAnimationFrames(AnimationSkinType::dot);
+}
 
 UIManager::Pictures UIManager::PaymentSprites() const
 {

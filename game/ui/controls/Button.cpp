@@ -55,7 +55,8 @@ void Button::Translate()
 
 void Button::SetVisible(bool visible)
 {
-    for (const Ref<Graphic>& part : std::initializer_list<Ref<Graphic>>{background, shadow, frame, highlight, shine, text}) {
+    for (const Ref<Graphic>& part :
+         std::initializer_list<Ref<Graphic>>{background, shadow, frame, highlight, shine, text}) {
         if (part) part->SetEnabled(visible);
     }
     SetInteractable(visible);

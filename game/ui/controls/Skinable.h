@@ -59,4 +59,4 @@ private:
     bool skinned = false;
 };
 
-} // namespace qs
+} // namespace qs::Root

@@ -75,7 +75,8 @@ void FlyingObject::StartFading()
     const float length = flyingTime * fadeTime;
     ChangeAlpha(fade == FadeType::FadeIn ? 0 : 1);
     if (fade == FadeType::FadeIn) Tween::Value(Object(), 0, 1, length, apply).OnRealTime();
-    if (fade == FadeType::FadeOut) Tween::Value(Object(), 1, 0, length, apply).OnRealTime().Delayed(flyingTime - length);
+    if (fade == FadeType::FadeOut)
+        Tween::Value(Object(), 1, 0, length, apply).OnRealTime().Delayed(flyingTime - length);
 }
 
 void FlyingObject::ChangeAlpha(float alpha) { image->SetAlpha(Clamp01(alpha)); }

@@ -86,7 +86,8 @@ void ScoreLabelCanvas::UpdateScoreLabelPositions()
         const Rect a = RectOf(scoreLabels[newer], rises[newer]);
         for (std::size_t older = newer + 1; older < scoreLabels.size(); ++older) {
             const Rect b = RectOf(scoreLabels[older], rises[older]);
-            if (a.Overlaps(b)) rises[older] += std::min(a.max.y, b.max.y) - std::max(a.min.y, b.min.y) + gapBetweenLabels;
+            if (a.Overlaps(b))
+                rises[older] += std::min(a.max.y, b.max.y) - std::max(a.min.y, b.min.y) + gapBetweenLabels;
         }
     }
     for (std::size_t i = 0; i < scoreLabels.size(); ++i) {

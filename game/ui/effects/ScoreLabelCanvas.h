@@ -15,7 +15,8 @@ template <class Label> class LabelPool : public ObjectPool<Label> {
 using ScoreLabelPool = LabelPool<ScoreLabel>;
 using BonusLabelPool = LabelPool<BonusLabel>;
 
-/// Shows score, bonus and warning labels at a speaker's bubble point, and pushes older labels up out of a new one's way.
+/// Shows score, bonus and warning labels at a speaker's bubble point, and pushes older labels up out of a new one's
+/// way.
 class ScoreLabelCanvas : public Component {
 public:
     static void Describe(Schema<ScoreLabelCanvas>& schema);

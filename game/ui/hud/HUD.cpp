@@ -102,7 +102,8 @@ void HUD::ShowLevelName()
 
 Ref<Image> HUD::StarImage(int starNumber) const
 {
-    return starNumber >= 1 && starNumber <= 3 ? std::array{star1Image, star2Image, star3Image}[starNumber - 1] : nullptr;
+    return starNumber >= 1 && starNumber <= 3 ? std::array{star1Image, star2Image, star3Image}[starNumber - 1]
+                                              : nullptr;
 }
 
 void HUD::DisplayStar(int starNumber)
@@ -137,7 +138,8 @@ void HUD::ShowScore(int score)
 float HUD::ProgressFor(int score) const
 {
     const auto along = [score](int from, int to, float fromMark, float toMark) {
-        return Clamp01(fromMark + static_cast<float>(score - from) / static_cast<float>(to - from) * (toMark - fromMark));
+        return Clamp01(fromMark +
+                       static_cast<float>(score - from) / static_cast<float>(to - from) * (toMark - fromMark));
     };
     const int first = M::GM()->star1Treshold, second = M::GM()->star2Treshold, third = M::GM()->star3Treshold;
     if (score < first) return first > 0 ? along(0, first, 0, star1Progress) : 0;

@@ -4,6 +4,7 @@
 #include "engine/scene/Schema.h"
 #include "engine/ui/controls/Button.h"
 #include "game/audio/AudioManager.h"
+#include "game/core/EventManager.h"
 #include "game/core/M.h"
 #include "game/devtools/DebugManager.h"
 #include "game/input/InputManager.h"
@@ -57,7 +58,8 @@ void ObjectivesUI::Init(Ref<SideObjective> sideObjective, bool, bool showProgres
 
 void ObjectivesUI::Fill(bool showProgressBar)
 {
-    body->SetText(objective->GetObjectiveDescription());
+    ShowDescription();
+    M::EM()->LanguageChanged.AddOnce(this, &ObjectivesUI::ShowDescription);
     const Ref<Image> icon = iconObjective->GetComponent<Image>();
     if (objective->icon) icon->SetPicture(objective->icon);
     Show(iconObjective, static_cast<bool>(objective->icon));
@@ -67,6 +69,11 @@ void ObjectivesUI::Fill(bool showProgressBar)
     Show(progressTextContainer, false);
     Show(descriptionFrame, true);
     if (showProgressBar) HandleProgressFrame(objective->goal);
+}
+
+void ObjectivesUI::ShowDescription()
+{
+    if (objective) body->SetText(objective->GetObjectiveDescription());
 }
 
 void ObjectivesUI::HandleProgressFrame(int segments)

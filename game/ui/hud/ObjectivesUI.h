@@ -49,6 +49,7 @@ private:
     /// Keeps the press from reaching the level too.
     void OnPointerClick(PointerEvent& pointer) override;
     void Fill(bool showProgressBar);
+    void ShowDescription();
     Ref<Animator> GetAnimator() const;
 
     Ref<Text> progressText;

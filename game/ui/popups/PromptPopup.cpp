@@ -4,8 +4,8 @@
 namespace qs {
 namespace {
 
-/// "Press to continue". It is no window that a player would want to close, so Escape passes it by and acts on the
-/// scene.
+/// "Press to continue", or a banner. It is no window that a player would want to close, so Escape passes it by and
+/// acts on the scene.
 class PromptPopup : public Popup {
     bool Escape() override { return false; }
 };

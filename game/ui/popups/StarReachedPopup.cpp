@@ -46,9 +46,9 @@ void StarReachedPopup::OnCloseAnimationFinish()
 
     const Ref<HUD> hud = M::UI()->gamePlayMenu->currentHUD;
     const Ref<FlyingCanvas> canvas = M::UI()->flyingCanvas;
-    canvas->FlyItem(canvas->starTemplate, FlyingCanvas::FlyingObjectType::Star, Object()->Position(),
-                    hud->GetStarPosition(star), StarPicture(), [hud, star] { hud->DisplayStar(star); },
-                    FlyingObject::FadeType::None, false);
+    canvas->FlyItem(
+        canvas->starTemplate, FlyingCanvas::FlyingObjectType::Star, Object()->Position(), hud->GetStarPosition(star),
+        StarPicture(), [hud, star] { hud->DisplayStar(star); }, FlyingObject::FadeType::None, false);
 }
 
 } // namespace qs

@@ -5,6 +5,7 @@
 // The keys by which controls look up their appearance in the skin.
 namespace qs::Root {
 
+// clang-format off
 enum class ButtonSkinType {
     none, normal, play, close, arrow, profile, confirmation, cancel, debug, locationPopupChangePage, regular,
     emptyProfile, activeProfile, locationMarkerCurrent, locationMarkerUnlocked, locationMarkerSelected,
@@ -97,6 +98,8 @@ enum class SliderSkinType {
     none, Settings, ScoreHorizontal, ScoreVertical, Clock, Minigame, ProgressBar, MinigameDragLR, MinigameDragRL,
     LoadingScreenBar
 };
+
+// clang-format on
 
 enum class ScrollbarSkinType { none, journal };
 enum class CheckboxSkinType { none, settings };

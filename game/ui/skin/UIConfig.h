@@ -37,14 +37,11 @@ public:
     Clock::ClockType clockType = Clock::ClockType::Clock;
 
 private:
-    using Tables = std::tuple<std::map<Root::ButtonSkinType, Root::ButtonSkin>,
-                              std::map<Root::TextSkinType, Root::TextSkin>,
-                              std::map<Root::ImageSkinType, Root::ImageSkin>,
-                              std::map<Root::PanelSkinType, Root::PanelSkin>,
-                              std::map<Root::SliderSkinType, Root::SliderSkin>,
-                              std::map<Root::ScrollbarSkinType, Root::ScrollbarSkin>,
-                              std::map<Root::CheckboxSkinType, Root::CheckboxSkin>,
-                              std::map<Root::AnimationSkinType, Root::AnimationSkin>>;
+    using Tables = std::tuple<
+        std::map<Root::ButtonSkinType, Root::ButtonSkin>, std::map<Root::TextSkinType, Root::TextSkin>,
+        std::map<Root::ImageSkinType, Root::ImageSkin>, std::map<Root::PanelSkinType, Root::PanelSkin>,
+        std::map<Root::SliderSkinType, Root::SliderSkin>, std::map<Root::ScrollbarSkinType, Root::ScrollbarSkin>,
+        std::map<Root::CheckboxSkinType, Root::CheckboxSkin>, std::map<Root::AnimationSkinType, Root::AnimationSkin>>;
 
     template <class Key, std::size_t index = 0> static constexpr std::size_t TableIndex()
     {

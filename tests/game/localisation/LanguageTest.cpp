@@ -1,4 +1,3 @@
-#include "engine/platform/Preferences.h"
 #include "game/core/ConfigManager.h"
 #include "game/localisation/LangManager.h"
 #include "game/localisation/LanguageConfig.h"
@@ -57,9 +56,14 @@ TEST_F(LanguageTest, LooksKeysUp)
 TEST_F(LanguageTest, MapsTheSystemsLanguage)
 {
     Boot();
-    const std::pair<const char*, Language> cases[] = {
-        {"pt-BR", Language::pt},          {"sv", Language::sv}, {"zh-TW", Language::zhHant}, {"zh-CN", Language::zhHans},
-        {"zh-Hant-CN", Language::zhHant}, {"zh", Language::en}, {"el", Language::en},        {"", Language::en}};
+    const std::pair<const char*, Language> cases[] = {{"pt-BR", Language::pt},
+                                                      {"sv", Language::sv},
+                                                      {"zh-TW", Language::zhHant},
+                                                      {"zh-CN", Language::zhHans},
+                                                      {"zh-Hant-CN", Language::zhHant},
+                                                      {"zh", Language::en},
+                                                      {"el", Language::en},
+                                                      {"", Language::en}};
     for (const auto& [tag, language] : cases) EXPECT_EQ(M::CFG()->languageConfig->LanguageOfTag(tag), language) << tag;
 }
 
@@ -98,6 +102,24 @@ TEST_F(LanguageTest, ATextKeepsItsKeyAndItsOwnLookThroughBeingHiddenAndShown)
     EXPECT_EQ(text->GetText(), "No");
     EXPECT_FALSE(text->GetFont());
     EXPECT_EQ(text->FontSize(), 40);
+}
+
+TEST_F(LanguageTest, APictureFollowsTheLanguageThatHasAVersionOfIt)
+{
+    WriteContent("templates/Sample.yaml", R"(
+name: Sample
+children:
+  - {name: Plain, components: [Image: UI/Hud/coin, LanguageSpriteHandler: {spriteType: LevelComplete}]}
+  - {name: Skinned, components: [SkinableImage: {skinType: LevelComplete}, LanguageSpriteHandler]}
+)");
+    Boot();
+    Instantiate(LoadTemplate("Sample"), FindObject("Interface/Popups"));
+    Choose(Language::ja);
+    EXPECT_EQ(PictureOf("Sample/Plain"), "Level_Complete_JA");
+    EXPECT_EQ(PictureOf("Sample/Skinned"), "Level_Complete_JA");
+    Choose(Language::en);
+    EXPECT_EQ(PictureOf("Sample/Plain"), "coin");
+    EXPECT_EQ(PictureOf("Sample/Skinned"), "trophy");
 }
 
 TEST_F(LanguageTest, ATextThatIsShownBeforeTheTablesAreReadIsTranslatedWhenTheyArrive)

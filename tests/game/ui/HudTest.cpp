@@ -27,9 +27,10 @@ TEST_F(HudTest, TheBarPassesEachStarAtItsThreshold)
         std::array<int, 3> stars;
         int score;
         float value;
-    } cases[] = {{{100, 200, 300}, 50, 0.3f},  {{100, 200, 300}, 100, 0.6f}, {{100, 200, 300}, 150, 0.675f},
-                 {{100, 200, 300}, 300, 0.9f}, {{100, 200, 300}, 400, 1},    {{100, 100, 300}, 100, 0.75f},
-                 {{100, 200, 200}, 200, 1},    {{0, 0, 0}, 0, 0}};
+    } cases[] = {{{100, 200, 300}, 50, 0.3f},    {{100, 200, 300}, 100, 0.6f},
+                 {{100, 200, 300}, 150, 0.675f}, {{100, 200, 300}, 300, 0.9f},
+                 {{100, 200, 300}, 400, 1},      {{100, 100, 300}, 100, 0.75f},
+                 {{100, 200, 200}, 200, 1},      {{0, 0, 0}, 0, 0}};
     for (const auto& [stars, score, value] : cases) {
         M::GM()->star1Treshold = stars[0];
         M::GM()->star2Treshold = stars[1];
@@ -95,9 +96,9 @@ TEST_F(HudTest, FlightsStayOnScreenAndArriveWhileTheGameIsPaused)
     const Ref<FlyingCanvas> canvas = M::UI()->flyingCanvas;
     const Rect view = RectTransform::Of(canvas->Object())->WorldRect();
     int arrivals = 0;
-    const Ref<FlyingObject> coin =
-        canvas->FlyItem(canvas->itemTemplate, FlyingCanvas::FlyingObjectType::Coin, {0, 0}, {3, view.max.y - 1},
-                        M::UI()->CoinSprites(), [&] { ++arrivals; }, FlyingObject::FadeType::None, true);
+    const Ref<FlyingObject> coin = canvas->FlyItem(
+        canvas->itemTemplate, FlyingCanvas::FlyingObjectType::Coin, {0, 0}, {3, view.max.y - 1}, M::UI()->CoinSprites(),
+        [&] { ++arrivals; }, FlyingObject::FadeType::None, true);
     EXPECT_FLOAT_EQ(coin->CalculatePoints()[2].y, 540 - 68);
     M::LM()->PauseGame(false);
     RunFor(1.2s);

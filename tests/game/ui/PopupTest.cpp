@@ -89,8 +89,8 @@ TEST_F(PopupTest, TheGameStaysPausedAndDimmedUntilTheLastPopupCloses)
 TEST_F(PopupTest, OneThatWasClosedInstantlyDoesNotSwallowEscape)
 {
     StartEmptyDay();
-    M::UI()->clickToContinuePopup->Open();
-    M::UI()->clickToContinuePopup->Close(true);
+    M::UI()->storyPopup500x500->Open();
+    M::UI()->storyPopup500x500->Close(true);
     ASSERT_TRUE(Play("key Escape\nwait 0.5"));
     EXPECT_EQ(TextOf("Confirmation/Panel/Header/Title"), "Back to the map?");
 }
