@@ -61,6 +61,7 @@ void RateUsPopup::Highlight(int stars)
 
 void RateUsPopup::Confirm()
 {
+    if (!StaysOpen()) return;
     if (chosenRate >= satisfyingRate) OnSatisfyingRateChosen();
     Close();
 }

@@ -106,7 +106,12 @@ void Popup::HidePopupDim()
 
 void Popup::RemoveFromOpenPopups() { std::erase(M::UI()->openPopups, this); }
 
-bool Popup::StaysOpen() const { return Object()->IsActiveInScene() && !IsCallPending(&Popup::RemoveFromOpenPopups); }
+bool Popup::StaysOpen() const
+{
+    const bool listed =
+        std::ranges::any_of(M::UI()->openPopups, [this](auto& popup) { return popup && &*popup == this; });
+    return listed && Object()->IsActiveInScene() && !IsCallPending(&Popup::RemoveFromOpenPopups);
+}
 
 void Popup::Trigger(const std::string& trigger) const
 {

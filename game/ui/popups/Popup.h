@@ -36,7 +36,7 @@ public:
     virtual bool Escape();
 
     void RemoveFromOpenPopups();
-    /// On screen and not just closed.
+    /// On screen and not closing.
     bool StaysOpen() const;
 
     /// Until the end of the closing animation.

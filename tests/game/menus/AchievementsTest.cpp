@@ -23,7 +23,8 @@ protected:
     static std::vector<Ref<Achievement>> All() { return M::CFG()->achievementConfig->achievements; }
     static Ref<Achievement> Named(const std::string& title)
     {
-        return *std::ranges::find_if(M::CFG()->achievementConfig->achievements, [&](auto& a) { return a->title == title; });
+        return *std::ranges::find_if(M::CFG()->achievementConfig->achievements,
+                                     [&](auto& a) { return a->title == title; });
     }
 
     /// What the action added to the counts: "levels+1 coins+2".
@@ -65,8 +66,13 @@ TEST_F(AchievementsTest, EachKindCountsItsOwnEvents)
     };
 
     const std::pair<std::function<void()>, std::string> cases[] = {
-        {[&] { hub->OnLevelComplete("1_1", true, {true, true, false, false, false}); }, "levels+1 coins+2"},
-        {[&] { hub->OnLevelComplete("1_1", false, {false, false, true, true, true}); },
+        {[&] {
+             hub->OnLevelComplete("1_1", true, {true, true, false, false, false});
+         },
+         "levels+1 coins+2"},
+        {[&] {
+             hub->OnLevelComplete("1_1", false, {false, false, true, true, true});
+         },
          "stars+1 coins+3 all_crabs+1 all_diamonds+1 replay+1"},
         {[&] { M::PP()->CompleteLevel("2_1", true); }, "mysteries+1"},
         {[&] { M::PP()->CompleteLevel("2_1", true); }, ""},
@@ -79,7 +85,10 @@ TEST_F(AchievementsTest, EachKindCountsItsOwnEvents)
         {[&] { hub->OnCutsceneWatchedFirstTime("1_1", TimelineType::Intro, "TM"); }, "scenes+1"},
         {[&] { hub->OnCutsceneWatchedFirstTime("0_1", TimelineType::Intro, "CS"); }, ""},
         {[&] { hub->OnItemPicked({}, tea); }, "carry+1"},
-        {[&] { hub->OnOrderService({}, &order, {waffle, tea, waffle}); }, "waffles+2"},
+        {[&] {
+             hub->OnOrderService({}, &order, {waffle, tea, waffle});
+         },
+         "waffles+2"},
         {[&] { hub->OnOrderComplete(&order, true); }, "tables+1"},
         {[&] { hub->OnOrderComplete(&order, false); }, "grumpy+1"},
         {[&] { hub->OnOrderTargetSpawned({}, {}); }, "launch+1"},
@@ -97,7 +106,8 @@ TEST_F(AchievementsTest, KeysNeverChangeAndEveryTextExists)
               "org.quayside.game_AchievementServeNItems_ach_waffles_5_15_30_Waffle_WaffleCream_WaffleBerries");
     EXPECT_EQ(M::CFG()->storyAchievementsConfig->FindByTitle("story_charter")->Type(), "StoryAchievementstory_charter");
     for (const auto& achievement : FindAll<Achievement>()) {
-        EXPECT_FALSE(Contains(Translate(achievement->title) + Translate(achievement->description), "#")) << achievement->title;
+        EXPECT_FALSE(Contains(Translate(achievement->title) + Translate(achievement->description), "#"))
+            << achievement->title;
     }
 }
 

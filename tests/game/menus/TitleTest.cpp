@@ -32,7 +32,7 @@ protected:
         RunFor(1s);
     }
 
-    void SetUp() override { AddLevel({.id = "0_1", .type = "CS", .intro = "#event | #duration\nWAIT | 30"}); }
+    void SetUp() override { AddLevel({.id = "0_1", .type = "CS", .intro = "#event | #delay\nFADEIN | 30"}); }
 };
 
 TEST_F(ProfileMenuTest, ANameIsJudgedAsItWillBeStored)
@@ -42,8 +42,8 @@ TEST_F(ProfileMenuTest, ANameIsJudgedAsItWillBeStored)
     const auto input = Get<InputField>("NameInput");
     const std::string tooShort = Translate("player_name_too_short"), taken = Translate("player_name_already_taken");
     const std::pair<std::string, std::string> cases[] = {
-        {"a b", tooShort}, {"a b c", ""},         {"Юя", tooShort}, {"\"\"\"", tooShort}, {"a\\b", tooShort},
-        {"ada", ""},       {"A\"da", taken},      {"Ada", taken},   {"x!yz", ""},         {"#blank_slot_name", taken},
+        {"a b", tooShort}, {"a b c", ""},    {"Юя", tooShort}, {"\"\"\"", tooShort}, {"a\\b", tooShort},
+        {"ada", ""},       {"A\"da", taken}, {"Ada", taken},   {"x!yz", ""},         {"#blank_slot_name", taken},
     };
     for (const auto& [name, message] : cases) {
         input->SetText(name);
@@ -76,7 +76,8 @@ TEST_F(ProfileMenuTest, FourPlayersInAnyScriptComeAndGoWithoutTouchingEachOther)
     Click({"Profiles", "Switch"});
     EXPECT_TRUE(IsShown("ChangeProfile")) << "there is nothing to switch to";
     EXPECT_FALSE(IsUsable("Actions/New"));
-    Click({"Place3/Button", "Switch", "Profiles", "Place2/Button", "Delete", "Confirmation/Panel/Content/Answers/Decline"});
+    Click({"Place3/Button", "Switch", "Profiles", "Place2/Button", "Delete",
+           "Confirmation/Panel/Content/Answers/Decline"});
     EXPECT_EQ(M::PP()->GetSlotsCount(), 4);
     Click({"Place2/Button", "Delete", "Confirmation/Panel/Content/Answers/Confirm"});
     EXPECT_EQ(TextOf("Place4/Button/Label"), "Empty");
@@ -202,7 +203,7 @@ TEST_F(SettingsTest, ChoicesOutlastARestart)
 
 TEST_F(SettingsTest, PausesALevelThroughPagesAndDeclinedQuestions)
 {
-    AddLevel({.gameplay = "#event | #duration\nWAIT | 60"});
+    AddLevel({.gameplay = "#event | #delay\nENDLEVEL | 60"});
     BootAs("Ada");
     StartLevel("9_1");
     ASSERT_TRUE(Play("wait 2\nfocus off\nfocus on\nwait 0.5"));
@@ -229,6 +230,8 @@ TEST_F(TitleTest, RandomClicksAndEscapesLeaveNoBlackScreenAndNoPause)
 {
     BootAs("Ada");
     M::PP()->AddCoins(20);
+    // A change of language has tests of its own.
+    Get<Button>("MainMenu/Language")->SetInteractable(false);
     for (const ContentType start : {ContentType::MainMenu, ContentType::MapMenu, ContentType::Collectibles}) {
         Show(start);
         for (int step = 0; step < 150; ++step) {
@@ -246,7 +249,8 @@ TEST_F(TitleTest, RandomClicksAndEscapesLeaveNoBlackScreenAndNoPause)
         RunFor(2s);
         const ContentType reached = M::MM()->GetContentType();
         const bool inMenu = Contains(std::vector{ContentType::MainMenu, ContentType::MapMenu, ContentType::Collectibles,
-                                                 ContentType::StoryAchievements}, reached);
+                                                 ContentType::StoryAchievements},
+                                     reached);
         if (!inMenu) continue;
         EXPECT_FALSE(IsShown("Curtain")) << EnumName(reached);
         const bool asking = std::ranges::any_of(M::UI()->openPopups, [](auto& popup) { return popup->StaysOpen(); });
