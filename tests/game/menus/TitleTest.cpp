@@ -186,7 +186,7 @@ using SettingsTest = MenuTest;
 TEST_F(SettingsTest, ChoicesOutlastARestart)
 {
     BootAs("Ada");
-    Click({"MainMenu/Settings", "Hard", "Hard", "Hints"});
+    Click({"MainMenu/Settings", "Hard", "Hard", "SettingsPage/Hints"});
     ASSERT_TRUE(Play("press Music/Slider/Handle\nmove Music/Icon\nrelease\nkey escape\nwait 0.5"));
     EXPECT_FALSE(IsShown("SettingsPopup"));
 
