@@ -41,14 +41,15 @@ void ItemView::Refresh(Ref<Item> it, bool ghost)
         if (itemImage) Destroy(std::exchange(itemImage, {})->Object());
         return;
     }
-    if (!itemImage) itemImage = MakeItemImage(picture->Name());
+    if (!itemImage) itemImage = MakeItemImage();
     if (itemImage->GetPicture() != picture) itemImage->SetPicture(picture);
     itemImage->SetAlpha(ghost ? ghostAlpha : 1);
 }
 
-Ref<Image> ItemView::MakeItemImage(const std::string& name) const
+Ref<Image> ItemView::MakeItemImage() const
 {
-    const Ref<SceneObject> holder = SceneObject::Create(name, Object());
+    // Not named after the item: scripts look for the station by that name.
+    const Ref<SceneObject> holder = SceneObject::Create("Icon", Object());
     RectTransform::Of(holder)->Stretch();
     const Ref<Image> image = holder->AddComponent<Image>();
     image->SetPreserveAspect(true);

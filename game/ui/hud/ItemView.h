@@ -24,7 +24,7 @@ private:
     void OnFirstFrame() override;
     void OnDisabled() override { Clear(); }
     Routine RemoveItem();
-    Ref<Image> MakeItemImage(const std::string& name) const;
+    Ref<Image> MakeItemImage() const;
 
     Ref<Image> cancelMark;
     Ref<Image> itemImage;
