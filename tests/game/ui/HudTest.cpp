@@ -147,7 +147,7 @@ TEST_F(HudTest, APressThrowsAwayOneCarriedItem)
     M::EM()->ItemWasted.Add([&] { ++wasted; });
     ASSERT_TRUE(Play("click Slot3\nclick Slot1\nwait 0.2\nclick Slot1\nwait 2"));
     EXPECT_EQ(wasted, 1);
-    EXPECT_EQ(PictureOf("Slot1/Coffee"), "Waffle");
+    EXPECT_EQ(PictureOf("Slot1/Icon"), "Waffle");
     EXPECT_EQ(FindObject("Slot2")->FindAllInChildren<Image>().size(), 1);
 }
 
