@@ -100,7 +100,10 @@ void Actor::SetSkeleton(SkeletonType type, bool flip)
 
     skeletonDataAsset = asset;
     Object()->SetLocalScale({flip ? -std::abs(scale.x) : std::abs(scale.x), scale.y});
+    // A new view starts in the default skin, but turning round changes nobody's clothes.
+    const std::string skin = skeletonAnimation->Skin();
     skeletonAnimation->SetSkeletonData(asset);
+    skeletonAnimation->SetSkin(skin);
 }
 
 void Actor::SetSkeleton(const std::string& skeletonName, bool flip)
