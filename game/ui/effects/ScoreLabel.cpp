@@ -26,11 +26,20 @@ void ScoreLabel::Show(const std::string& score)
 {
     elapsedTime = 0;
     scoreText->SetText(score.empty() ? "" : "+" + score);
+    Layout::Rebuild(Object());
+    KeepOnScreen();
     UpdateAlpha(1);
     FadeFrom(1);
     endMovementPosition = Object()->LocalPosition() + Vec3(0, moveOffsetY, 0);
     ContinueNormalMovement();
-    Layout::Rebuild(Object());
+}
+
+void ScoreLabel::KeepOnScreen()
+{
+    const float spare = RectTransform::Of(Object()->Parent())->Width() - RectTransform::Of(Object())->Width();
+    const float reach = std::max(spare / 2, 0.0f);
+    const Vec2 place = Object()->LocalPosition();
+    Object()->SetLocalPosition(Vec2(std::clamp(place.x, -reach, reach), place.y));
 }
 
 void ScoreLabel::Move(Vec2 offset)

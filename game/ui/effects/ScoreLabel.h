@@ -23,6 +23,7 @@ protected:
     void Update() override;
 
 private:
+    void KeepOnScreen();
     void FadeFrom(float alpha);
     void ContinueNormalMovement();
     void End();

@@ -125,6 +125,10 @@ TEST_F(HudTest, LabelsAtOnePlaceStackAndAreUsedAgain)
         for (int i = 0; i < 7; ++i) canvas->ShowScoreLabel(till, i);
     }
     EXPECT_EQ(canvas->scoreLabelPool.TotalObjectsInPool().size(), 7);
+
+    till->Object()->SetPosition(Vec2(-11.3f, 0));
+    canvas->ShowWarningLabel(till, "inventory_full");
+    EXPECT_NEAR(RectTransform::Of(FindObject("WarningLabel"))->ScreenRect().min.x, 0, 0.5f);
 }
 
 TEST_F(HudTest, APressThrowsAwayOneCarriedItem)
