@@ -70,30 +70,35 @@ void HintManager::OnFirstFrame()
 
 void HintManager::HideWhenFollowed()
 {
+    using Hint = HintSearch::Hint;
+    // A hint that is still waiting for its delay is overtaken by the same events as one that shows.
     const auto hideWhen = [this]<class... Args>(Signal<Args...>& event, auto isOver) {
         event.Add(this, [this, isOver](Args... args) {
-            if (IsPointing() && isOver(args...)) HideHint();
+            const Hint hint = CurrentHint();
+            if (!hint.target || !isOver(hint, args...)) return;
+            request.reset();
+            HideHint();
         });
     };
     EventManager& events = *M::EM();
 
     hideWhen(events.OperativeTargetAdded,
-             [this](Ref<OperativeTarget> target, auto) { return IsPointingAt(target->Object()); });
-    hideWhen(events.OrderComplete, [this](Ref<Order> order, bool) { return IsHelping(order->customer); });
-    hideWhen(events.OrderService, [this](auto, Ref<Order> order, auto&) { return IsHelping(order->customer); });
-    hideWhen(events.SimpleServiceComplete, [this](Ref<Customer> customer, auto, bool) { return IsHelping(customer); });
-    hideWhen(events.Checkout,
-             [this](auto, Ref<CheckoutRegister> till) { return hintPointer->currentHintTarget == till; });
-    hideWhen(events.CustomerTimeout, [this](Ref<OrderTarget> place, auto) {
-        const Ref<CheckoutRegister> till = hintPointer->currentHintTarget.As<CheckoutRegister>();
+             [](Hint hint, Ref<OperativeTarget> target, auto) { return hint.target->Object() == target->Object(); });
+    hideWhen(events.OrderComplete, [](Hint hint, Ref<Order> order, bool) { return hint.customer == order->customer; });
+    hideWhen(events.OrderService,
+             [](Hint hint, auto, Ref<Order> order, auto&) { return hint.customer == order->customer; });
+    hideWhen(events.SimpleServiceComplete,
+             [](Hint hint, Ref<Customer> served, auto, bool) { return hint.customer == served; });
+    hideWhen(events.Checkout, [](Hint hint, auto, Ref<CheckoutRegister> till) { return hint.target == till; });
+    hideWhen(events.CustomerTimeout, [](Hint hint, Ref<OrderTarget> place, auto) {
+        const Ref<CheckoutRegister> till = hint.target.As<CheckoutRegister>();
         return till && till->IsCheckoutLine(place);
     });
-    hideWhen(events.ItemWasted, [this](auto) {
-        return hintPointer->currentHintTarget && hintPointer->currentHintTarget->GetComponent<ItemView>();
+    hideWhen(events.ItemWasted, [](Hint hint, auto) { return bool(hint.target->GetComponent<ItemView>()); });
+    hideWhen(events.ItemPicked, [](Hint, Ref<Operative> operative, auto) { return !operative->HasRoom(); });
+    hideWhen(events.OrderTargetSetDirty, [](Hint hint, Ref<OrderTarget> place, bool isDirty) {
+        return !isDirty && hint.target->Object() == place->Object();
     });
-    hideWhen(events.ItemPicked, [](Ref<Operative> operative, auto) { return !operative->HasRoom(); });
-    hideWhen(events.OrderTargetSetDirty,
-             [this](Ref<OrderTarget> place, bool isDirty) { return !isDirty && IsPointingAt(place->Object()); });
 }
 
 void HintManager::Init()
@@ -184,12 +189,11 @@ void HintManager::ChooseHint()
 
 bool HintManager::IsPointing() const { return hintPointer && hintPointer->IsActive(); }
 
-bool HintManager::IsPointingAt(Ref<SceneObject> object) const
+HintSearch::Hint HintManager::CurrentHint() const
 {
-    return hintPointer->currentHintTarget && hintPointer->currentHintTarget->Object() == object;
+    if (IsPointing()) return {hintPointer->currentHintTarget, hintPointer->customer};
+    return request ? request->hint : HintSearch::Hint();
 }
-
-bool HintManager::IsHelping(Ref<Customer> customer) const { return hintPointer->customer == customer; }
 
 void HintManager::HideHint()
 {

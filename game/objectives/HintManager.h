@@ -86,8 +86,8 @@ private:
     float CurrentThreshold() const;
     void ChooseHint();
     bool IsPointing() const;
-    bool IsPointingAt(Ref<SceneObject> object) const;
-    bool IsHelping(Ref<Customer> customer) const;
+    /// Shown, or about to be.
+    HintSearch::Hint CurrentHint() const;
     void HideHint();
 
     // In hints/Autoplay.cpp.

@@ -144,15 +144,15 @@ TEST_F(HudTest, APressThrowsAwayOneCarriedItem)
     maren->AddInventoryItem(Get<Item>("Coffee"));
     maren->AddInventoryItem(Get<Item>("Waffle"));
     RunFor(1s);
-    EXPECT_FALSE(Shows("Slot4"));
-    EXPECT_EQ(Hud()->inventory->GetSlotForItem(Get<Item>("Coffee"))->Name(), "Slot3");
+    EXPECT_FALSE(Shows("Slot_04"));
+    EXPECT_EQ(Hud()->inventory->GetSlotForItem(Get<Item>("Coffee"))->Name(), "Slot_03");
 
     int wasted = 0;
     M::EM()->ItemWasted.Add([&] { ++wasted; });
-    ASSERT_TRUE(Play("click Slot3\nclick Slot1\nwait 0.2\nclick Slot1\nwait 2"));
+    ASSERT_TRUE(Play("click Slot_03\nclick Slot_01\nwait 0.2\nclick Slot_01\nwait 2"));
     EXPECT_EQ(wasted, 1);
-    EXPECT_EQ(PictureOf("Slot1/Icon"), "Waffle");
-    EXPECT_EQ(FindObject("Slot2")->FindAllInChildren<Image>().size(), 1);
+    EXPECT_EQ(PictureOf("Slot_01/Icon"), "Waffle");
+    EXPECT_EQ(FindObject("Slot_02")->FindAllInChildren<Image>().size(), 1);
 }
 
 TEST_F(HudTest, TheObjectivePanelClosesByItselfAndStaysShutOnceDecided)
