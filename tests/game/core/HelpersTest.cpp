@@ -1,0 +1,111 @@
+#include "tests/game/GameTest.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/C.h"
+#include "game/core/EventManager.h"
+#include "game/core/ObjectPool.h"
+#include "game/core/VFXManager.h"
+
+namespace qs {
+namespace {
+
+using HelpersTest = GameTest;
+
+TEST_F(HelpersTest, TimelineParametersAreReadInBothNotations)
+{
+    Boot();
+    const std::pair<const char*, C::TimelineParams> cases[] = {
+        {"walk", {{"main", "walk"}}},
+        {"walk (spd=2, flp = 1=x,dlp)(skn=a)", {{"main", "walk "}, {"spd", "2"}, {"flp", "1"}, {"dlp", ""}}},
+        {"walk()", {{"main", "walk"}, {"", ""}}},
+        {"walk(a=1,a=2,main=3", {{"main", "walk"}, {"a", "1"}}},
+        {"walk@a:1:2@b", {{"main", "walk"}, {"a", "1"}, {"b", ""}}},
+    };
+    for (const auto& [text, params] : cases) EXPECT_EQ(C::GetTimelineParams(text, "main"), params) << text;
+    EXPECT_EQ(TakeWarnings(), "\n\n") << "one for each obsolete piece, and empty outside a timeline";
+}
+
+TEST_F(HelpersTest, ARectangleOnTheUpperEdgeIsNotFullyVisible)
+{
+    LoadScene(R"(
+- {name: Camera, components: [Camera: {size: 360}]}
+- {name: Frame, rect: {size: [100, 100]}}
+- {name: Low, position: [0, -40], rect: {size: [20, 20]}}
+- {name: High, position: [0, 40], rect: {size: [20, 20]}})");
+    const Ref<RectTransform> frame = Get<RectTransform>("Frame"), high = Get<RectTransform>("High");
+    EXPECT_TRUE(C::IsFullyVisibleFrom(Get<RectTransform>("Low"), Find<Camera>(), frame));
+    EXPECT_THAT(C::GetCornersVisibility(high, Find<Camera>(), frame), testing::ElementsAre(true, false, false, true));
+    EXPECT_TRUE(C::IsFullyVisibleFrom(high, Find<Camera>()));
+}
+
+TEST_F(HelpersTest, APoolKeepsToItsLimitAndHandsOutWhatCameBackFirst)
+{
+    struct Pool : ObjectPool<Camera> {
+        void ClearObject(Ref<Camera> camera) override { camera->SetSize(1); }
+    } pool;
+    WriteContent("templates/Pooled.yaml", "{name: Pooled, components: [Camera]}");
+    LoadScene("[{name: Shelf}]");
+    pool.Init(LoadTemplate("Pooled"), 2, 1, FindObject("Shelf"));
+
+    const Ref<Camera> first = pool.GetFromPool(), second = pool.GetFromPool();
+    EXPECT_TRUE(second->Object()->IsActiveInScene());
+    EXPECT_FALSE(pool.GetFromPool());
+
+    second->SetSize(9);
+    pool.ReturnToPool(second);
+    pool.ReturnToPool(first);
+    EXPECT_FALSE(Find<Camera>());
+    EXPECT_EQ(pool.GetFromPool(), second);
+    EXPECT_EQ(second->Size(), 1);
+}
+
+TEST_F(HelpersTest, PulsesNeverAddUpAndCallBackAtTheEnd)
+{
+    Boot();
+    LoadScene("[{name: Kettle}]");
+    const Ref<SceneObject> kettle = FindObject("Kettle");
+    float smallest = 1;
+    for (int frame = 0; frame < 30; ++frame) {
+        if (frame % 10 == 0) {
+            M::VFX()->DoPulse(kettle, "", nullptr, 1, -0.15f, -0.15f);
+            M::VFX()->DoPulse(kettle, "OnMenuTransitionEnded", M::EM()->Object(), 1, -0.15f, -0.15f);
+        }
+        RunFrames();
+        smallest = std::min(smallest, kettle->LocalScale().x);
+    }
+    EXPECT_THAT(smallest, testing::AllOf(testing::Ge(0.85f), testing::Lt(0.95f)));
+
+    const int before = CountLogged("Menu Transition ended");
+    RunFor(1.1s);
+    EXPECT_EQ(kettle->LocalScale(), Vec2(1));
+    EXPECT_EQ(CountLogged("Menu Transition ended"), before + 1);
+}
+
+TEST_F(HelpersTest, AnimatorsAreSkinnedPacedAndTriggeredInTurn)
+{
+    WriteContent("animators/Own.yaml", "states: {Own: {keys: {x: {0: 0, 1: 1}}}}");
+    WriteContent("animators/Skin.yaml", "{on: {go: Going}, states: {Waiting: {}, Going: {}}}");
+    Set("AnimatorConfig.animatorSettings=[{animatorSkinType: SummaryPopup, resourcePath: Skin},"
+        " {animatorSkinType: SummaryPopup, resourcePath: Own}]");
+    Boot();
+    LoadScene(R"(
+- {name: A, components: [Animator: {controller: Own}, AnimatorSkinSetter: {skinType: SummaryPopup}]}
+- {name: B, components: [Animator: {controller: Skin}]}
+- {name: Slow, components: [Animator: {controller: Own}, AnimatorSkinSetter, Fader: {minTime: 5, maxTime: 2}]}
+- name: Sequence
+  components: [AnimatorSequencer: {animatorTriggers: [{animator: /A, trigger: go}, {animator: /B, trigger: go}]}])");
+    const auto states = [] { return Get<Animator>("A")->StateName() + " " + Get<Animator>("B")->StateName(); };
+
+    RunFor(0.2s);
+    EXPECT_EQ(states(), "Waiting Waiting");
+    RunFor(0.2s);
+    EXPECT_EQ(states(), "Going Waiting");
+    RunFor(0.2s);
+    EXPECT_EQ(states(), "Going Going");
+    EXPECT_NEAR(FindObject("Slow")->Position().x, 0.3f, 0.02f);
+}
+
+} // namespace
+} // namespace qs

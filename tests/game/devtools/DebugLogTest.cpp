@@ -1,0 +1,63 @@
+#include "tests/game/GameTest.h"
+
+#include "engine/ui/Text.h"
+#include "game/core/MainManager.h"
+#include "game/devtools/DebugManager.h"
+#include "game/ui/popups/ConfirmationPopup.h"
+
+#include <fstream>
+
+namespace qs {
+namespace {
+
+class DebugLogTest : public GameTest {
+protected:
+    static Ref<ConfirmationPopup> LogPopup() { return Get<ConfirmationPopup>("LogPopup"); }
+
+    const TestLevel waitingLevel{.intro = "#event|#delay\nTEXT|100"};
+};
+
+TEST_F(DebugLogTest, OutsideDebugModeProblemsAreLoggedButNeverShown)
+{
+    StartLevel(waitingLevel);
+    RunFor(0.5s);
+    M::DM()->LogError("broken");
+    M::DM()->LogTimelineError("dropped");
+    M::DM()->LogTimelineWarning("Item not available", "cake");
+
+    EXPECT_EQ(TakeWarnings(), "broken\nIntro LINE 2: Item not available \"cake\"\n");
+    EXPECT_FALSE(LogPopup()->isOpen || FindObject("DebugScreen"));
+}
+
+TEST_F(DebugLogTest, InDebugModeConfirmingErrorsClearsThemAndReloads)
+{
+    Set("MainConfig.debugMode=true");
+    StartLevel(waitingLevel);
+    RunFor(0.5s);
+    M::DM()->LogTimelineError("first");
+    M::DM()->LogTimelineError("second", " ");
+    EXPECT_EQ(FindObject("DebugScreen")->FindInChildren<Text>()->GetText(), "\nIntro LINE 2: first\nIntro LINE 2: second \" \"");
+
+    M::DM()->LogWarning("odd");
+    EXPECT_FALSE(LogPopup()->isOpen);
+    M::DM()->LogError("broken");
+    EXPECT_EQ(LogPopup()->descriptionText->GetText(), "\nERROR: broken\nWARNING: odd");
+    EXPECT_EQ(TakeWarnings(), "odd\nbroken\n");
+
+    ASSERT_TRUE(Play("wait 0.5\nclick LogPopup/Panel/Confirm\nuntil Content loaded."));
+    EXPECT_THAT(M::DM()->WarningLog(), testing::IsEmpty());
+    EXPECT_FALSE(FindObject("DebugScreen"));
+}
+
+TEST_F(DebugLogTest, AnUnreadablePreferencesFileIsMentionedInTheLog)
+{
+    Quit();
+    std::ofstream(UserFolder() / "preferences.json") << "{\"LANGUAGE\": ";
+    Launch();
+    ASSERT_TRUE(RunUntilLogged("Application started"));
+    EXPECT_THAT(TakeWarnings(), testing::HasSubstr("preferences.json"));
+    TakeProblems();
+}
+
+} // namespace
+} // namespace qs
