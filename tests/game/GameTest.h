@@ -32,7 +32,8 @@ protected:
 
     ~GameTest() override;
 
-    /// Launches the game for a returning player, without the splash screens, and runs to the title screen.
+    /// Launches the game without the splash screens and the prologue, and runs to the title screen. Unless a named
+    /// profile is stored, that asks for a name and pauses the game until the next switch.
     void Boot();
     /// Only asks for the boot scene: the next frames show a launch exactly as a player gets it.
     void Launch();

@@ -20,7 +20,8 @@ protected:
     {
         const std::filesystem::path top = BuildFolder() / "content" / folder;
         std::vector<std::string> names;
-        for (const std::filesystem::path file : std::filesystem::recursive_directory_iterator(top)) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(top)) {
+            const std::filesystem::path& file = entry.path();
             if (file.extension() == extension) names.push_back(file.lexically_relative(top).replace_extension());
         }
         std::ranges::sort(names);

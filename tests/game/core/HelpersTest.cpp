@@ -1,17 +1,23 @@
 #include "tests/game/GameTest.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/C.h"
 #include "game/core/EventManager.h"
 #include "game/core/ObjectPool.h"
 #include "game/core/VFXManager.h"
+#include "game/simulation/operatives/OperativeTarget.h"
 
 namespace qs {
 namespace {
 
-using HelpersTest = GameTest;
+class HelpersTest : public GameTest {
+protected:
+    // Without a name the title screen would ask for one, and pause the game.
+    HelpersTest() { Preferences::SetText("PlayerProfile0", R"({"name": "Ida"})"); }
+};
 
 TEST_F(HelpersTest, TimelineParametersAreReadInBothNotations)
 {
@@ -81,6 +87,26 @@ TEST_F(HelpersTest, PulsesNeverAddUpAndCallBackAtTheEnd)
     RunFor(1.1s);
     EXPECT_EQ(kettle->LocalScale(), Vec2(1));
     EXPECT_EQ(CountLogged("Menu Transition ended"), before + 1);
+}
+
+TEST_F(HelpersTest, AStationsItemsPulseWhenAnOperativeIsSentThere)
+{
+    Boot();
+    LoadScene(R"(
+- name: Counter
+  components: [OperativeTarget]
+  children: [{name: Cake, components: [Item]}, {name: Iron, components: [Item, ItemCooker]}]
+- name: Sink
+  components: [OperativeTarget: {forcePulseOnClick: true}]
+  children: [{name: Cup, components: [Item]}])");
+    for (const auto station : FindAll<OperativeTarget>()) M::EM()->OnOperativeTargetAdded(station, nullptr);
+    RunFrames(4);
+
+    std::vector<std::string> pulsing;
+    for (const char* name : {"Counter", "Cake", "Iron", "Sink", "Cup"}) {
+        if (FindObject(name)->LocalScale() != Vec2(1)) pulsing.emplace_back(name);
+    }
+    EXPECT_THAT(pulsing, testing::ElementsAre("Cake", "Sink"));
 }
 
 TEST_F(HelpersTest, AnimatorsAreSkinnedPacedAndTriggeredInTurn)

@@ -44,7 +44,7 @@ TEST_F(DebugLogTest, InDebugModeConfirmingErrorsClearsThemAndReloads)
     EXPECT_EQ(LogPopup()->descriptionText->GetText(), "\nERROR: broken\nWARNING: odd");
     EXPECT_EQ(TakeWarnings(), "odd\nbroken\n");
 
-    ASSERT_TRUE(Play("wait 0.5\nclick LogPopup/Panel/Confirm\nuntil Content loaded."));
+    ASSERT_TRUE(Play("wait 0.5\nclick LogPopup/Panel/Content/Answers/Confirm\nuntil Content loaded."));
     EXPECT_THAT(M::DM()->WarningLog(), testing::IsEmpty());
     EXPECT_FALSE(FindObject("DebugScreen"));
 }
