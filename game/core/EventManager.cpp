@@ -1,9 +1,8 @@
 #include "game/core/EventManager.h"
 
 #include "engine/scene/Schema.h"
-#include "engine/ui/controls/Slider.h"
-#include "game/ui/controls/Button.h"
 #include "engine/skeleton/SkeletonPlayer.h"
+#include "engine/ui/controls/Slider.h"
 #include "game/core/C.h"
 #include "game/core/JsonValues.h"
 #include "game/core/M.h"
@@ -34,6 +33,7 @@
 #include "game/simulation/targets/OrderTargetVariantSwitch.h"
 #include "game/ui/Menu.h"
 #include "game/ui/MenuBackground.h"
+#include "game/ui/controls/Button.h"
 #include "game/ui/popups/Popup.h"
 
 namespace qs {
@@ -51,11 +51,7 @@ std::string Field(int value) { return std::to_string(value); }
 std::string Field(float value) { return C::FloatText(value); }
 
 template <class E>
-    requires std::is_enum_v<E>
-std::string Field(E value)
-{
-    return EnumName(value);
-}
+requires std::is_enum_v<E> std::string Field(E value) { return EnumName(value); }
 
 template <class T> std::string Field(Ref<T> component)
 {
@@ -86,7 +82,8 @@ void Log(Signal<Args...>& event, LogType type, const char* message, const char* 
 }
 
 /// The same, with one field for each thing it carries.
-template <class... Args> void Log(Signal<Args...>& event, LogType type, const char* message, const char* valueNames = "")
+template <class... Args>
+void Log(Signal<Args...>& event, LogType type, const char* message, const char* valueNames = "")
 {
     Log(event, type, message, valueNames, [](Args... args) { return Fields(args...); });
 }
@@ -126,7 +123,9 @@ void LogMenuEvents(EventManager& hub)
 
 void LogLevelEvents(EventManager& hub)
 {
-    const auto withTimelineId = [](auto type, auto timeline, auto... rest) { return Fields(type, Id(timeline), rest...); };
+    const auto withTimelineId = [](auto type, auto timeline, auto... rest) {
+        return Fields(type, Id(timeline), rest...);
+    };
 
     Log(hub.LevelStarted, plain, "Level started", "Level Name");
     Log(hub.LevelComplete, root, "Level complete.", "Level name / First complete / Coins Array",
@@ -138,7 +137,8 @@ void LogLevelEvents(EventManager& hub)
     Log(hub.CutsceneWatchedFirstTime, gameplay, "Cutscene watched for the first time without skipping",
         "Level / Timeline type / Level type");
     Log(hub.TimelineStarted, root, "Timeline started.", "Timeline type/ TimelineID", withTimelineId);
-    Log(hub.TimelineFinished, root, "Timeline finished.", "Timeline type/ TimelineID/ Last step skipped", withTimelineId);
+    Log(hub.TimelineFinished, root, "Timeline finished.", "Timeline type/ TimelineID/ Last step skipped",
+        withTimelineId);
     Log(hub.TimelineSkipped, root, "Timeline skipped.", "Timeline type/ TimelineID / Step Number", withTimelineId);
     Log(hub.TimelineEventStarted, root, "Timeline event started.", "Timeline Event Type / Timeline Event ID",
         [](auto event) { return Fields(TypeName(typeid(*event)), Id(event)); });

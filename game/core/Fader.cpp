@@ -10,7 +10,10 @@ namespace {
 const Registration<Fader> registration("Fader");
 }
 
-void Fader::Describe(Schema<Fader>& schema) { schema.Field("minTime", &Fader::minTime).Field("maxTime", &Fader::maxTime); }
+void Fader::Describe(Schema<Fader>& schema)
+{
+    schema.Field("minTime", &Fader::minTime).Field("maxTime", &Fader::maxTime);
+}
 
 void Fader::OnFirstFrame() { GetComponent<Animator>()->SetSpeed(1 / Duration()); }
 

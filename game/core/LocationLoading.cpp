@@ -114,7 +114,9 @@ Routine MainManager::LoadLocation(LevelSheetData row)
 void MainManager::LoadLevelSheets(const LevelSheetData& row)
 {
     const std::string number = std::to_string(LevelNo());
-    const auto gameplayFile = [&](const std::string& worksheet) { return SheetReader::GetWWW(row.gameplayDoc, worksheet); };
+    const auto gameplayFile = [&](const std::string& worksheet) {
+        return SheetReader::GetWWW(row.gameplayDoc, worksheet);
+    };
     const auto timeline = [](const CustomWWW& file) {
         const auto sheet = std::make_shared<TimelineSheet>();
         SheetReader::LoadSheet(file, *sheet);
@@ -165,7 +167,8 @@ Routine MainManager::PreloadActors(const LocationTemplates& templates, float cur
         if (const Ref<Actor> actor = copy->GetComponent<Actor>()) co_await StartRoutine(WarmUp(actor));
         Destroy(copy);
         co_await NextFrame();
-        M::UI()->loadingMenu->SetProgress(currentProgressOnStart + ++done / static_cast<float>(templates.actors.size()));
+        M::UI()->loadingMenu->SetProgress(currentProgressOnStart +
+                                          ++done / static_cast<float>(templates.actors.size()));
     }
 }
 
@@ -175,7 +178,8 @@ void MainManager::SpawnLevel(const LevelSheetData& row, const LocationTemplates&
     for (const Ref<SceneObject> theme : templates.themes) {
         spawnedThemes.push_back(Instantiate(theme, themeConfig ? themeConfig->Object() : nullptr));
     }
-    if (!templates.level) M::DM()->LogWarning("Level " + levelID + " has no template: Level/" + levelID + " is missing");
+    if (!templates.level)
+        M::DM()->LogWarning("Level " + levelID + " has no template: Level/" + levelID + " is missing");
     for (const std::string& scene : row.locations) MakeSceneTogglable(scene);
 
     levelObject = templates.level ? Instantiate(templates.level) : nullptr;

@@ -48,7 +48,9 @@ ChanceSheet::ChanceSheet(SheetText text, const std::string& levelId, std::string
 
 ChanceSheet::Macro ChanceSheet::ParseMacro(std::string_view macro)
 {
-    const auto skipDigits = [&](std::size_t from) { return std::min(macro.find_first_not_of("0123456789", from), macro.size()); };
+    const auto skipDigits = [&](std::size_t from) {
+        return std::min(macro.find_first_not_of("0123456789", from), macro.size());
+    };
     std::size_t length = skipDigits(0);
     if (macro.substr(length).starts_with('.')) length = skipDigits(length + 1);
     std::optional<float> weight = ParseFloat(macro.substr(0, length));
@@ -142,7 +144,8 @@ LevelModifiersSheet::LevelModifiersSheet(SheetText text, const std::string& leve
 
 void LevelModifiersSheet::ReportNoLevelColumn() const
 {
-    M::DM()->LogWarning("Could not read Level Modifier data for level: " + level.name + ". Using default: no modifiers.");
+    M::DM()->LogWarning("Could not read Level Modifier data for level: " + level.name +
+                        ". Using default: no modifiers.");
 }
 
 void LevelModifiersSheet::AddObject(const std::string& name, const std::string& cell, const SheetRow&)
@@ -175,7 +178,8 @@ void OrderSheet::SetColumnNames(const SheetRow& names)
 
 void OrderSheet::ReportNoLevelColumn() const
 {
-    Console::Warning("Could not read Order data for level: {}. Item groups will not work, only direct item names!", level.name);
+    Console::Warning("Could not read Order data for level: {}. Item groups will not work, only direct item names!",
+                     level.name);
 }
 
 void OrderSheet::AddObject(const std::string& name, const std::string& cell, const SheetRow& row)

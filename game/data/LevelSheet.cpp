@@ -39,7 +39,9 @@ constexpr LevelColumn levelColumns[] = {
 
 std::array<std::array<std::string, 3>, 3> LevelSheetData::star() const
 {
-    return {{{star1Easy, star1Medium, star1Hard}, {star2Easy, star2Medium, star2Hard}, {star3Easy, star3Medium, star3Hard}}};
+    return {{{star1Easy, star1Medium, star1Hard},
+             {star2Easy, star2Medium, star2Hard},
+             {star3Easy, star3Medium, star3Hard}}};
 }
 
 LevelSheet::LevelSheet(SheetText text, std::string name) : SheetTarget(std::move(name))

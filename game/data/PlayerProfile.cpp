@@ -44,7 +44,8 @@ std::vector<std::string> NumberedLevels()
 
 std::vector<std::string> Filtered(std::vector<std::string> types, bool includeStory)
 {
-    if (!includeStory) std::erase_if(types, [](const std::string& type) { return type.starts_with("StoryAchievement"); });
+    if (!includeStory)
+        std::erase_if(types, [](const std::string& type) { return type.starts_with("StoryAchievement"); });
     return types;
 }
 
@@ -69,7 +70,8 @@ void PlayerProfile::ReadSlot(Slot& slot, int slotIndex)
     const std::string spareKey = key + ".damaged";
     if (Preferences::GetText(spareKey) == text) return;
     Preferences::SetText(spareKey, text);
-    M::DM()->LogWarning("The saved profile \"" + key + "\" is damaged. It starts afresh; its text is kept as \"" + spareKey + "\"");
+    M::DM()->LogWarning("The saved profile \"" + key + "\" is damaged. It starts afresh; its text is kept as \"" +
+                        spareKey + "\"");
 }
 
 void PlayerProfile::SelectStoredSlot()

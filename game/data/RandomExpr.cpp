@@ -84,7 +84,8 @@ private:
             ++position;
             RandomExpr group(List(), weight);
             if (Take(closingBrackets[kind])) return group;
-            throw Error(fmt::format("No matching brackets {}{} @{}", openingBrackets[kind], closingBrackets[kind], position));
+            throw Error(
+                fmt::format("No matching brackets {}{} @{}", openingBrackets[kind], closingBrackets[kind], position));
         }
         const std::string word = TakeAll(letters);
         return word.empty() ? std::nullopt : std::optional(RandomExpr(word, weight));

@@ -92,7 +92,8 @@ void GameTest::AddLevel(const TestLevel& level)
 
 void GameTest::WriteLevelTable()
 {
-    const Json shipped = Json::Parse(ReadFile(BuildFolder() / "content" / (levelTable + std::string(".json"))).value()).value();
+    const Json shipped =
+        Json::Parse(ReadFile(BuildFolder() / "content" / (levelTable + std::string(".json"))).value()).value();
     const std::vector<Json>& rows = shipped["values"].Items();
     std::string table;
     for (const Json& row : rows) {

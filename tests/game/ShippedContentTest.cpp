@@ -39,7 +39,8 @@ TEST_F(ShippedContentTest, EveryTemplateAndAnimatorLoads)
 {
     ASSERT_THAT(Shipped("templates", ".yaml"), testing::Contains("UI/LoadingMenu"));
     for (const std::string& name : Shipped("templates", ".yaml")) EXPECT_TRUE(LoadTemplate(name)) << name;
-    for (const std::string& name : Shipped("animators", ".yaml")) EXPECT_TRUE(LoadAsset<AnimatorController>(name)) << name;
+    for (const std::string& name : Shipped("animators", ".yaml"))
+        EXPECT_TRUE(LoadAsset<AnimatorController>(name)) << name;
 }
 
 TEST_F(ShippedContentTest, EverySceneLoadsAndRuns)
@@ -74,7 +75,8 @@ TEST_F(ShippedContentTest, EverySheetIsAWellFormedTable)
             EXPECT_TRUE(row.IsArray()) << name;
             if (row.Items().empty()) continue;
             const std::string& key = row.Items()[0].Text();
-            EXPECT_LE(row.Items().size(), columns.size()) << name << ": " << key << " has more cells than there are columns";
+            EXPECT_LE(row.Items().size(), columns.size())
+                << name << ": " << key << " has more cells than there are columns";
             EXPECT_TRUE(!isKeyed || key.empty() || keys.insert(key).second) << name << ": " << key << " is there twice";
         }
     }

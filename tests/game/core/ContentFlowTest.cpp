@@ -36,8 +36,9 @@ protected:
 
 TEST(LevelIdTest, OnlyTwoPlainNumbersThatFitAreALevelId)
 {
-    const std::tuple<const char*, int, int> cases[] = {{"12_07", 12, 7}, {"1_2\n", 1, 2},  {"1_a", -1, -1}, {"_1", -1, -1},
-                                                       {"", -1, -1},     {"-1_2", -1, -1}, {"1_2_3", -1, -1}, {"1_99999999999", -1, -1}};
+    const std::tuple<const char*, int, int> cases[] = {
+        {"12_07", 12, 7}, {"1_2\n", 1, 2},  {"1_a", -1, -1},   {"_1", -1, -1},
+        {"", -1, -1},     {"-1_2", -1, -1}, {"1_2_3", -1, -1}, {"1_99999999999", -1, -1}};
     for (const auto& [id, location, level] : cases) {
         const MainManager::LevelNumbers numbers = MainManager::SplitLevelID(id);
         EXPECT_EQ(std::pair(numbers.locationNo, numbers.levelNo), std::pair(location, level)) << id;
@@ -50,7 +51,10 @@ TEST_F(ContentFlowTest, ALocationIsBuiltUnderTheLoadingScreenAndGoneAfterTheNext
 {
     WriteContent("templates/Actors/Prop.yaml", "name: Prop");
     WriteContent("templates/Themes/Shanty.yaml", "{name: Shanty, components: [Theme]}");
-    AddLevel({.scene = "[{name: Floor}, {name: Wall}]", .actors = "Maren Prop Nobody Maren", .themes = "Shanty", .intro = longScene});
+    AddLevel({.scene = "[{name: Floor}, {name: Wall}]",
+              .actors = "Maren Prop Nobody Maren",
+              .themes = "Shanty",
+              .intro = longScene});
     Set("MainConfig.loadingScreenMinTime=1");
     Boot();
     M::MM()->PlayLevel("9_1", TimelineType::Summary);

@@ -46,10 +46,13 @@ TEST_F(EventLogTest, EachKindOfValueHasItsForm)
     M::EM()->OnLevelComplete("1_1", false, {true, false, false, false, true});
     M::EM()->OnCreditsStarted(true);
 
-    EXPECT_THAT(Logged(), ElementsAre("Gameplay;Item wasted.;Item;Cake (Item)",
-                                      "Gameplay;Cooker changed state.;Cooker / State / Input item / Output item;Oven;Idle;null;null",
-                                      "Root;Level complete.;Level name / First complete / Coins Array;1_1;False;True False False False True ",
-                                      "Root;Credits Started;"));
+    EXPECT_THAT(
+        Logged(),
+        ElementsAre(
+            "Gameplay;Item wasted.;Item;Cake (Item)",
+            "Gameplay;Cooker changed state.;Cooker / State / Input item / Output item;Oven;Idle;null;null",
+            "Root;Level complete.;Level name / First complete / Coins Array;1_1;False;True False False False True ",
+            "Root;Credits Started;"));
 }
 
 TEST_F(EventLogTest, ALogThatCannotBeWrittenIsMentionedOnceAndDisturbsNobody)
@@ -67,8 +70,9 @@ TEST_F(EventLogTest, ALogThatCannotBeWrittenIsMentionedOnceAndDisturbsNobody)
 
 TEST(EventLogFileTest, TimesHaveFourDecimalsOfSevenSignificantDigits)
 {
-    const std::pair<float, const char*> cases[] = {{0, "0.0000"},         {1.0f / 60, "0.0167"},     {12.34565f, "12.3457"},
-                                                   {9.99999f, "10.0000"}, {1234.5678f, "1234.5680"}, {123456.78f, "123456.8000"}};
+    const std::pair<float, const char*> cases[] = {
+        {0, "0.0000"},         {1.0f / 60, "0.0167"},     {12.34565f, "12.3457"},
+        {9.99999f, "10.0000"}, {1234.5678f, "1234.5680"}, {123456.78f, "123456.8000"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(EventLogFile::FormatTime(seconds), text);
 }
 

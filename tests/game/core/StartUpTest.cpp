@@ -30,13 +30,15 @@ TEST_F(StartUpTest, AFirstLaunchShowsTheSplashScreensAndThePrologueAndASecondThe
     AddLevel({.id = "0_1", .type = "CS", .intro = pause});
     Launch();
     bool sawPicture = false, sawVideo = false;
-    ASSERT_TRUE(RunUntil([&] {
-        const Ref<SceneObject> picture = FindObject("SplashScreens/Picture");
-        sawPicture |= picture && picture->GetComponent<Image>()->Alpha() == 1;
-        sawVideo |= FindObject("SplashScreens/Video") && Find<VideoPlayer>()->IsPlaying();
-        EXPECT_FALSE(MainManager::Config());
-        return MainManager::SplashScreensDone();
-    }, 5s));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const Ref<SceneObject> picture = FindObject("SplashScreens/Picture");
+            sawPicture |= picture && picture->GetComponent<Image>()->Alpha() == 1;
+            sawVideo |= FindObject("SplashScreens/Video") && Find<VideoPlayer>()->IsPlaying();
+            EXPECT_FALSE(MainManager::Config());
+            return MainManager::SplashScreensDone();
+        },
+        5s));
     EXPECT_TRUE(sawPicture && sawVideo);
 
     ExpectFirstContent("CutsceneIntro;SplashScreen;0_1");
@@ -65,7 +67,8 @@ TEST_F(StartUpTest, ADamagedLevelTableIsReportedAndTheTitleScreenStillComes)
     MainManager::SetSplashScreensDone();
     Launch();
     ExpectFirstContent("MainMenu;SplashScreen;0_1");
-    EXPECT_THAT(TakeWarnings(), testing::AllOf(HasSubstr("MainSheets/Levels.json"), HasSubstr("Level 0_1 not declaired")));
+    EXPECT_THAT(TakeWarnings(),
+                testing::AllOf(HasSubstr("MainSheets/Levels.json"), HasSubstr("Level 0_1 not declaired")));
 }
 
 TEST_F(StartUpTest, ALocationOpenedByItselfStartsItsLevelInDebugModeOnly)

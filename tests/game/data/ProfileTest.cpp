@@ -42,16 +42,17 @@ TEST_F(ProfileTest, TheStoredTextHasItsFixedLayout)
     slot.achievements["Waffles"] = 2;
     slot.seenUITutorials = {"map", "shop"};
 
-    EXPECT_EQ(slot.Encode(), "{\n\"name\": \"abc\",\n\"showHints\": 1,\n\"difficulty\": 1,\n\"currentLevel\": \"1_1\",\n"
-                             "\"coins\": 0,\n\"visitedOperativeTargets\": [\n],\n\"seenUITutorials\": [\n\"map\",\n\"shop\"],\n"
-                             "\"discoveredLocations\": [\n],\n\"purchasedCollectibles\": [\n],\n"
-                             "\"introIsWatched\": 0,\n\"outroIsWatched\": 0,\n\"cheapestCollectiblePrice\": 999,\n"
-                             "\"achievements\": \n{\n\"Waffles\": 2,\n}\n,\n"
-                             "\"seenAchievements\": [\n],\n\"unlockedAchievements\": [\n],\n\"trophies\": [\n],\n"
-                             "\"levels\": \n{\n\"1_1\": {\n\"bestScore\": 0,\n\"stars\": [\n-1,\n-1,\n-1],\n"
-                             "\"racoon\": -1,\n\"diamond\": -1,\n\"completed\": 0,\n\"unlocked\": 1,\n"
-                             "\"unlockAnimationPlayed\": 0,\n\"products\": [\n],\n\"upgrades\": [\n],\n"
-                             "\"introWatched\": 0,\n\"outroWatched\": 0\n}\n,\n}\n\n}\n");
+    EXPECT_EQ(slot.Encode(),
+              "{\n\"name\": \"abc\",\n\"showHints\": 1,\n\"difficulty\": 1,\n\"currentLevel\": \"1_1\",\n"
+              "\"coins\": 0,\n\"visitedOperativeTargets\": [\n],\n\"seenUITutorials\": [\n\"map\",\n\"shop\"],\n"
+              "\"discoveredLocations\": [\n],\n\"purchasedCollectibles\": [\n],\n"
+              "\"introIsWatched\": 0,\n\"outroIsWatched\": 0,\n\"cheapestCollectiblePrice\": 999,\n"
+              "\"achievements\": \n{\n\"Waffles\": 2,\n}\n,\n"
+              "\"seenAchievements\": [\n],\n\"unlockedAchievements\": [\n],\n\"trophies\": [\n],\n"
+              "\"levels\": \n{\n\"1_1\": {\n\"bestScore\": 0,\n\"stars\": [\n-1,\n-1,\n-1],\n"
+              "\"racoon\": -1,\n\"diamond\": -1,\n\"completed\": 0,\n\"unlocked\": 1,\n"
+              "\"unlockAnimationPlayed\": 0,\n\"products\": [\n],\n\"upgrades\": [\n],\n"
+              "\"introWatched\": 0,\n\"outroWatched\": 0\n}\n,\n}\n\n}\n");
     slot.achievements.clear();
     EXPECT_THAT(slot.Encode(), HasSubstr("\"achievements\": \n{\n\n}\n,\n"));
 }
@@ -105,7 +106,8 @@ TEST_F(ProfileTest, UnusableValuesTakeTheirDefaultsAndTheRestIsKept)
     EXPECT_FALSE(slot.achievements.contains("Gone"));
     EXPECT_EQ(slot.levels.size(), 1u);
     EXPECT_THAT(slot.levels.at("1_1").stars, ElementsAre(2, -1, -1));
-    EXPECT_THAT(TakeProblems(), testing::AllOf(HasSubstr("cheapestCollectiblePrice"), HasSubstr("Error casting LevelData")));
+    EXPECT_THAT(TakeProblems(),
+                testing::AllOf(HasSubstr("cheapestCollectiblePrice"), HasSubstr("Error casting LevelData")));
 }
 
 TEST_F(ProfileTest, AStarPaysOnceAndKeepsItsHighestDifficulty)

@@ -31,8 +31,8 @@ TEST_F(SheetsTest, LevelsAreNumberedByKindAndKeepTheirFirstPlace)
     const std::string columns = "#level|#type|#debug|#locations|#chapter|#enviroBefore|#enviroAfter|#storyDocument|"
                                 "#gameplayDocument|#actors|#themes|#S1E|#S2E|#S3E|#S1M|#S2M|#S3M|#S1H|#S2H|#S3H\n";
     const std::string rest = "|a  b|||||| ||1|2|3|4|5|6|7|8|9\n";
-    const LevelSheet sheet(SheetJson(columns + "1_1||" + rest + "1_2|ML|" + rest + "1_9||x" + rest + "1_8||\n" + "1_3|TM|" +
-                                     rest + "0_1|CS|" + rest + "1_1||" + rest),
+    const LevelSheet sheet(SheetJson(columns + "1_1||" + rest + "1_2|ML|" + rest + "1_9||x" + rest + "1_8||\n" +
+                                     "1_3|TM|" + rest + "0_1|CS|" + rest + "1_1||" + rest),
                            "Levels");
 
     std::vector<std::string> read;
@@ -47,12 +47,15 @@ TEST_F(SheetsTest, BadTablesAreReportedUnderTheirNames)
 {
     EXPECT_TRUE(LevelSheet(SheetJson("#level|#type"), "Doc/Levels").rows.empty());
     const std::string reported = TakeWarnings();
-    EXPECT_THAT(reported, testing::StartsWith("Doc/Levels: Missing column \"#locations\"\nDoc/Levels: Missing column \"#chapter\"\n"));
+    EXPECT_THAT(reported, testing::StartsWith(
+                              "Doc/Levels: Missing column \"#locations\"\nDoc/Levels: Missing column \"#chapter\"\n"));
     EXPECT_THAT(reported, testing::EndsWith("Doc/Levels: Unable to read data from document \"\"\n"));
 
     WriteContent("Doc/en.json", R"({"values": [["#id", "#value"], ["a", )");
     EXPECT_THAT(Sheet(SheetReader::GetWWW("Doc", "en"), "Texts").rows, IsEmpty());
-    EXPECT_THAT(TakeWarnings(), testing::MatchesRegex("Could not read sheet: Doc/en.json: .+\nTexts - Unable to read data from document\n"));
+    EXPECT_THAT(
+        TakeWarnings(),
+        testing::MatchesRegex("Could not read sheet: Doc/en.json: .+\nTexts - Unable to read data from document\n"));
 
     const Sheet texts(R"({"values": [["#id", "#value"], ["short"], [], ["n", 2.5], ["n", 1e3],]})", "Texts");
     EXPECT_THAT(texts.rows, UnorderedElementsAre(Pair("short", ""), Pair("n", "1000")));
@@ -185,7 +188,11 @@ TEST_F(BalanceTest, TunablesFollowTheDifficultyAndALevelsOffsetsEndWithIt)
     }
 
     balance->AddModifiers({{"satisfactionDropSpeed", 0.5f}});
-    balance->AddModifiers({{"satisfactionDropSpeed", 0.5f}, {"scorePerItem", 5}, {"serveTime", 1}, {"serveTime@Bar", 0.5f}, {"gameplaySpeed", 7}});
+    balance->AddModifiers({{"satisfactionDropSpeed", 0.5f},
+                           {"scorePerItem", 5},
+                           {"serveTime", 1},
+                           {"serveTime@Bar", 0.5f},
+                           {"gameplaySpeed", 7}});
     EXPECT_EQ(balance->SatisfactionDropSpeed(), 2.5f);
     EXPECT_EQ(balance->ScorePerItem(), 15);
     EXPECT_EQ(balance->GetValue("serveTime", "Bar"), 3.5f);

@@ -12,7 +12,7 @@ namespace {
 
 class DebugLogTest : public GameTest {
 protected:
-    static Ref<ConfirmationPopup> LogPopup() { return Get<ConfirmationPopup>("LogPopup"); }
+    static Ref<ConfirmationPopup> LogPopup() { return M::DM()->FindInChildren<ConfirmationPopup>(Include::Inactive); }
 
     const TestLevel waitingLevel{.intro = "#event|#delay\nTEXT|100"};
 };
@@ -26,7 +26,7 @@ TEST_F(DebugLogTest, OutsideDebugModeProblemsAreLoggedButNeverShown)
     M::DM()->LogTimelineWarning("Item not available", "cake");
 
     EXPECT_EQ(TakeWarnings(), "broken\nIntro LINE 2: Item not available \"cake\"\n");
-    EXPECT_FALSE(LogPopup()->isOpen || FindObject("DebugScreen"));
+    EXPECT_FALSE(LogPopup()->isOpen || FindObject("ScriptErrors"));
 }
 
 TEST_F(DebugLogTest, InDebugModeConfirmingErrorsClearsThemAndReloads)
@@ -36,7 +36,8 @@ TEST_F(DebugLogTest, InDebugModeConfirmingErrorsClearsThemAndReloads)
     RunFor(0.5s);
     M::DM()->LogTimelineError("first");
     M::DM()->LogTimelineError("second", " ");
-    EXPECT_EQ(FindObject("DebugScreen")->FindInChildren<Text>()->GetText(), "\nIntro LINE 2: first\nIntro LINE 2: second \" \"");
+    EXPECT_EQ(FindObject("ScriptErrors")->FindInChildren<Text>()->GetText(),
+              "\nIntro LINE 2: first\nIntro LINE 2: second \" \"");
 
     M::DM()->LogWarning("odd");
     EXPECT_FALSE(LogPopup()->isOpen);
@@ -44,9 +45,9 @@ TEST_F(DebugLogTest, InDebugModeConfirmingErrorsClearsThemAndReloads)
     EXPECT_EQ(LogPopup()->descriptionText->GetText(), "\nERROR: broken\nWARNING: odd");
     EXPECT_EQ(TakeWarnings(), "odd\nbroken\n");
 
-    ASSERT_TRUE(Play("wait 0.5\nclick LogPopup/Panel/Content/Answers/Confirm\nuntil Content loaded."));
+    ASSERT_TRUE(Play("wait 0.5\nclick Log/Panel/Content/Answers/Confirm\nuntil Content loaded."));
     EXPECT_THAT(M::DM()->WarningLog(), testing::IsEmpty());
-    EXPECT_FALSE(FindObject("DebugScreen"));
+    EXPECT_FALSE(FindObject("ScriptErrors"));
 }
 
 TEST_F(DebugLogTest, AnUnreadablePreferencesFileIsMentionedInTheLog)
