@@ -105,7 +105,7 @@ TEST_F(ContentFlowTest, ALevelWithoutARowLeadsToTheMainMenu)
     StartLevel("7_7");
     RunFor(1s);
     EXPECT_EQ(TakeWarnings(), "Level 7_7 not declaired\n");
-    EXPECT_EQ(Visits().back(), "MainMenu;MainMenu");
+    EXPECT_THAT(Visits(), ElementsAre("MainMenu;SplashScreen", "MainMenu;MainMenu"));
     EXPECT_TRUE(Scenes::IsLoaded("main") && IsCurtainUp());
 }
 
