@@ -23,8 +23,9 @@ TEST_F(Balance, DISABLED_Report)
         for (const std::string& difficulty : Setting("DIFFICULTIES", "1")) {
             for (const std::string& reaction : Setting("REACTIONS", "0 1 2")) {
                 for (const std::string& seed : Setting("SEEDS", "1")) {
-                    const PlayResult result =
-                        PlayByHints(level, {std::stof(reaction), std::stoi(difficulty), std::stoul(seed)});
+                    const bool skilled = reaction == "skilled";
+                    const PlayResult result = PlayByHints(
+                        level, {skilled ? 0 : std::stof(reaction), std::stoi(difficulty), std::stoul(seed), skilled});
                     fmt::print("{}  difficulty {}  reaction {:3}  seed {}:  {}\n", level, difficulty, reaction, seed,
                                result.ToString());
                 }

@@ -11,6 +11,7 @@
 #include "game/simulation/customers/Customer.h"
 #include "game/simulation/customers/Order.h"
 #include "game/simulation/scoring/GameplayManager.h"
+#include "tests/game/SkilledPlayer.h"
 
 #include <fmt/format.h>
 #include <set>
@@ -64,11 +65,14 @@ PlayResult HintPlayerTest::PlayByHints(const std::string& levelId, const HintPla
     M::DM()->autoplay = true;
     M::HM()->hintTimeCooldown = 0;
     M::HM()->hintSpawnDelay = player.reaction;
+    if (player.skilled) M::HM()->DisableHints();
 
+    SkilledPlayer expert;
     CustomerCount customers;
     const float start = Time::Now();
     const auto isOver = [&] {
         customers.LookRound();
+        if (player.skilled) expert.Play();
         return !gameplay->IsActive();
     };
     const bool finished = RunUntil(isOver, 900s) && !gameplay->Interrupted();

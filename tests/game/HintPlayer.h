@@ -14,6 +14,8 @@ struct HintPlayer {
     /// 0 easy, 1 medium, 2 hard.
     int difficulty = 1;
     std::uint64_t seed = 1;
+    /// Ignores the hints, and plays as a `SkilledPlayer`.
+    bool skilled = false;
 };
 
 struct PlayResult {
