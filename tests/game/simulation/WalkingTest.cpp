@@ -106,6 +106,14 @@ TEST_F(ActorTest, RestartsAnAnimationOnlyWhenForcedOrTurned)
     EXPECT_GT(actor->Object()->LocalScale().x, 0);
 }
 
+TEST_F(ActorTest, KeepsItsSkinWhenItTurns)
+{
+    const Ref<Actor> actor = Cast("Maren");
+    actor->PlayAnimation("ambient(skn=swimsuit)", true);
+    actor->PlayAnimation("walk(skl=w)", true);
+    EXPECT_EQ(actor->GetComponent<SkeletonAnimation>()->Skin(), "swimsuit");
+}
+
 TEST_F(ActorTest, FallsBackOnWhatItHas)
 {
     const Ref<Actor> actor = Cast("Maren");
