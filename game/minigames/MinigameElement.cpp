@@ -6,6 +6,7 @@
 #include "game/devtools/DebugManager.h"
 #include "game/minigames/Minigame.h"
 #include "game/ui/ClickCallback.h"
+#include "game/ui/UIManager.h"
 
 namespace qs {
 namespace {
@@ -34,12 +35,16 @@ void MinigameElement::ListenTo(Ref<SceneObject> target)
     }
     for (const ActionButtonEventType event : {ButtonDown, ButtonHold, ButtonUp}) {
         clickCallback->AddAction(event, this, [this, event] {
-            if (IsMinigameRunning()) Forward(event);
+            if (IsInPlay()) Forward(event);
         });
     }
 }
 
-bool MinigameElement::IsMinigameRunning() const { return minigame && minigame->IsRunning(); }
+bool MinigameElement::IsInPlay() const
+{
+    // A story popup gets the pointer even from under the pause menu.
+    return minigame && minigame->IsRunning() && !M::UI()->IsAnyPausingPopupOpen();
+}
 
 void MinigameElementButton::Forward(ActionButtonEventType event)
 {
@@ -70,7 +75,7 @@ void MinigameElementSlider::Init()
 
 void MinigameElementSlider::OnValueChanged()
 {
-    if (!IsMinigameRunning()) return;
+    if (!IsInPlay()) return;
     if (slider->Value() == slider->MaxValue()) minigame->OnSliderMaxValue(this);
     else if (slider->Value() == slider->MinValue()) minigame->OnSliderMinValue(this);
     else minigame->OnSliderValueChanged(this);

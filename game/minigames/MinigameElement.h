@@ -23,7 +23,7 @@ public:
 protected:
     /// Takes the presses, holds and releases of the click target on that object.
     void ListenTo(Ref<SceneObject> target);
-    bool IsMinigameRunning() const;
+    bool IsInPlay() const;
 
 private:
     virtual void Forward(ActionButtonEventType) {}

@@ -55,10 +55,11 @@ void MinigamePopup::OpenPopup()
 
 void MinigamePopup::Update()
 {
+    if (M::UI()->IsAnyPausingPopupOpen()) return;
     if (closeOnClick && Input::Pointer().up) {
         M::IN()->InputServedUI(Object());
         OnMinigameFinish();
-    } else if (IsRunning() && !ChosenPopup()->isOpen && !M::UI()->IsAnyPausingPopupOpen()) {
+    } else if (IsRunning() && !ChosenPopup()->isOpen) {
         // Escape closes any popup, but the story cannot go on without this one.
         OpenPopup();
     }

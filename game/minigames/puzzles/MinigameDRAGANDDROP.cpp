@@ -111,7 +111,8 @@ void MinigameDRAGANDDROP::DragTo(Vec2 pointer)
     const Element* element = ActiveElement();
     if (!element) return;
     const Ref<SceneObject> object = element->object;
-    object->SetPosition(dragType == DragType::Offset ? object->Position2D() + pointer - previousMousePosition : pointer);
+    const Vec2 travel = pointer - previousMousePosition;
+    object->SetPosition(dragType == DragType::Offset ? object->Position2D() + travel : pointer);
     M::CM()->ClampToBoundaries(object, M::UI()->GetStoryPopupCamera(ChosenPopup()), padding);
     previousMousePosition = pointer;
     ShowHover(*element);

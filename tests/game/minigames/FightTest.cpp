@@ -93,20 +93,30 @@ TEST_F(FightTest, NobodyFightsOnAfterASkip)
 
 TEST_F(FightTest, OneThatCannotBeFoughtIsReportedAndPassedOver)
 {
-    Start(lighthouse,
-          sweeper + Row("BroomFight") + Row("BroomFight", "Nobody") + Row("Roomless", "Sweeper") + Row("Waveless", "Sweeper") +
-              Row("OilPump"),
-          R"(
+    // Script errors are kept in debug mode only.
+    Set("MainConfig.debugMode=true");
+    Start(lighthouse, sweeper, "{name: Level, children: [{name: Roomless, components: [MinigameHackNSlash]}]}");
+    const std::tuple<std::string, Minigame::Names, std::string> cases[] = {
+        {"BroomFight", {}, "has to have defined operative"},
+        {"BroomFight", {"Nobody"}, "operative has to be spawned"},
+        {"Roomless", {"Sweeper"}, "has to have a room"}};
+    for (const auto& [name, actors, error] : cases) {
+        Named(name)->Init(nullptr, actors, "", "");
+        Named(name)->OnMinigameStart();
+        EXPECT_FALSE(Runs(name));
+        EXPECT_THAT(M::DM()->TimelineErrorLog(), testing::Contains(HasSubstr(error)));
+    }
+}
+
+TEST_F(FightTest, ARoomWithoutWavesIsReportedAndCountsAsCleared)
+{
+    Start(lighthouse, sweeper + Row("Waveless", "Sweeper") + Row("OilPump"), R"(
 name: Level
 children:
-  - {name: Roomless, components: [MinigameHackNSlash]}
   - {name: Waveless, components: [MinigameHackNSlash], children: [{name: Room, components: [HackNSlashRoom]}]}
 )");
-    EXPECT_TRUE(Runs("OilPump"));
-    EXPECT_THAT(M::DM()->TimelineErrorLog(),
-                testing::ElementsAre(HasSubstr("has to have defined operative"), HasSubstr("operative has to be spawned"),
-                                     HasSubstr("has to have a room")));
     EXPECT_THAT(TakeWarnings(), HasSubstr("room has to have a wave"));
+    EXPECT_TRUE(Runs("OilPump"));
 }
 
 } // namespace

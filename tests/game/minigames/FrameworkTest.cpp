@@ -1,5 +1,3 @@
-#include "engine/base/Strings.h"
-#include "game/core/MainManager.h"
 #include "game/input/InputManager.h"
 #include "game/minigames/MinigamePopup.h"
 #include "tests/game/minigames/MinigameTest.h"
@@ -57,8 +55,8 @@ TEST_P(EveryKindTest, IsSkippedHalfwayAndThenWonFromItsStart)
 {
     const Kind& kind = GetParam();
     const std::string row = Row(kind.minigame, kind.actors);
-    Start(kind.location, kind.stage + row + "BREAK\nTEXT | 1\n" + row);
-    const Ref<Minigame> minigame = Get<Minigame>(kind.minigame);
+    Start(kind.location, kind.stage + row + "BREAK\nTEXT\nTEXT | 1\n" + row);
+    const Ref<Minigame> minigame = Named(kind.minigame);
     std::string raised;
     minigame->onSkip.Add([&] { raised += "skip "; });
     minigame->onSuccess.Add([&] { raised += "success "; });
@@ -95,6 +93,16 @@ TEST_F(MinigameFrameworkTest, APuzzleGetsItsPopupBackAfterEscape)
     ASSERT_TRUE(Play("wait 1\npress Scrap2\nmove Gap2\nrelease"));
     EXPECT_EQ(PlaceOf("Scrap1"), Vec2(102, -2.4f));
     EXPECT_EQ(PlaceOf("Scrap2"), PlaceOf("Gap2"));
+}
+
+TEST_F(MinigameFrameworkTest, APuzzleWaitsUnderThePauseMenu)
+{
+    Start(attic, Row("Cups"));
+    ASSERT_TRUE(Play("click MenuButton\nwait 0.5\nclick Cup3\nkey escape\nwait 0.45"));
+    EXPECT_LT(PlaceOf("Cup3").y, 0);
+
+    ASSERT_TRUE(Play("wait 1\nclick Cup1\nwait 0.5"));
+    EXPECT_EQ(PlaceOf("Cup1"), PlaceOf("Cups/Place1"));
 }
 
 TEST_F(MinigameFrameworkTest, TheCloseButtonEndsOnlyTheMinigameThatHasThePopupNow)

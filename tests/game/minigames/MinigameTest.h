@@ -4,12 +4,13 @@
 #include "game/level/LevelManager.h"
 #include "game/menus/IngameMenu.h"
 #include "game/minigames/Minigame.h"
+#include "game/minigames/MinigameManager.h"
 #include "game/ui/UIManager.h"
 #include "tests/game/GameTest.h"
 
 namespace qs {
 
-/// Plays the minigames of the two mystery locations from short scripts, in debug mode so that script errors are kept.
+/// Plays the minigames of the two mystery locations from short scripts.
 class MinigameTest : public GameTest {
 protected:
     static constexpr const char* attic = "2_attic";
@@ -22,10 +23,7 @@ protected:
     ~MinigameTest() override
     {
         // The go-to gives its walkers their speed in the old notation.
-        const std::string warnings = TakeWarnings();
-        for (const std::string& line : Split(warnings, '\n')) {
-            if (!line.empty()) EXPECT_THAT(line, testing::HasSubstr("@spd:"));
-        }
+        EXPECT_THAT(Split(TakeWarnings(), '\n'), testing::Each(testing::AnyOf("", testing::HasSubstr("@spd:"))));
     }
 
     static std::string Row(const std::string& minigame, const std::string& actors = {})
@@ -36,7 +34,6 @@ protected:
     /// Rows are "event | delay | actor | place | arg". The script stays running after them.
     void Start(const std::string& location, const std::string& rows, const std::string& level = "name: Level")
     {
-        Set("MainConfig.debugMode=true");
         StartLevel({.type = "ML",
                     .location = location,
                     .level = level,
@@ -52,7 +49,8 @@ protected:
         return all;
     }
 
-    static bool Runs(const std::string& minigame) { return Get<Minigame>(minigame)->IsRunning(); }
+    static Ref<Minigame> Named(const std::string& minigame) { return M::MGM()->minigames.at(minigame); }
+    static bool Runs(const std::string& minigame) { return Named(minigame)->IsRunning(); }
     static bool Shows(const std::string& name) { return bool(FindObject(name)); }
     static Ref<SceneObject> Thing(const std::string& name) { return FindObject(name, Include::Inactive); }
     static Vec2 PlaceOf(const std::string& name) { return Thing(name)->Position2D(); }

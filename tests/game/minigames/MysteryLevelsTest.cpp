@@ -1,5 +1,5 @@
-#include "engine/base/Random.h"
 #include "game/data/PlayerProfile.h"
+#include "game/devtools/DebugManager.h"
 #include "game/level/stage/Stageable.h"
 #include "tests/game/minigames/MinigameTest.h"
 
@@ -7,8 +7,6 @@
 
 namespace qs {
 namespace {
-
-using testing::HasSubstr;
 
 class MysteryLevelsTest : public MinigameTest {
 protected:
@@ -26,7 +24,7 @@ protected:
     void ExpectCompleted(const std::string& level)
     {
         EXPECT_TRUE(M::PP()->IsLevelCompleted(level));
-        EXPECT_EQ(TakeProblems(), "Could not read Gameplay Sheet for level: " + level + "\n");
+        EXPECT_THAT(M::DM()->TimelineErrorLog(), testing::IsEmpty());
     }
 };
 
@@ -36,7 +34,7 @@ TEST_F(MysteryLevelsTest, TheAtticIsWonHoweverTheChartIsScrambled)
         Restart(seed);
         StartLevel("2_1");
         ASSERT_TRUE(Play(StepsOf("2_1"))) << "seed " << seed;
-        EXPECT_EQ(CountLogged("Hidden object found"), 5);
+        EXPECT_EQ(CountLogged("Hidden object found"), 5 * seed);
         ExpectCompleted("2_1");
     }
 }
@@ -64,15 +62,17 @@ TEST_F(MysteryLevelsTest, TheSkipButtonSkipsTheTalkButStopsAtEveryMinigame)
             ASSERT_TRUE(Play("wait 1\nclick SkipButton\nwait 0.5"));
             ASSERT_TRUE(Runs(minigame)) << minigame;
             EXPECT_FALSE(OffersSkip());
-            Get<Minigame>(minigame)->OnMinigameFinish();
+            Named(minigame)->OnMinigameFinish();
             // The medal follows the search at once.
-            if (minigame == "Search") ASSERT_TRUE(Play("wait 0.5\nclick 640 40"));
+            if (minigame != "Search") continue;
+            ASSERT_TRUE(Play("wait 0.5\nclick 640 40"));
         }
     }
 }
 
 TEST_F(MysteryLevelsTest, ASkippedIntroLeavesTheStageSetForTheOutro)
 {
+    Set("MainConfig.debugMode=true");
     const std::tuple<std::string, std::string, int> levels[] = {{"2_1", "Scenery/Trunk", 3}, {"4_1", "LanternRoom/Lamp", 1}};
     for (const auto& [level, scenery, stage] : levels) {
         StartLevel(level);

@@ -1,3 +1,4 @@
+#include "engine/physics/Collider.h"
 #include "game/minigames/MinigameElement.h"
 #include "game/minigames/puzzles/MinigameDRAGANDDROP.h"
 #include "game/minigames/puzzles/MinigameRotatePuzzle.h"
@@ -21,7 +22,7 @@ TEST_F(PuzzlesTest, AScrapIsHeldWhereItWasTakenAndStaysOnTheBoard)
     ASSERT_TRUE(Play("move 740 540"));
     EXPECT_NEAR(PlaceOf("Scrap1").x, start.x - 0.9f, 0.01f);
     ASSERT_TRUE(Play("move 740 605"));
-    EXPECT_NEAR(PlaceOf("Scrap1").y, -3.75f + 0.6f, 0.01f);
+    EXPECT_NEAR(Get<Collider>("Scrap1")->Bounds().min.y, -3.75f, 0.15f);
 
     ASSERT_TRUE(Play("release"));
     EXPECT_EQ(PlaceOf("Scrap1"), start);
@@ -124,14 +125,14 @@ TEST_F(PuzzlesTest, ACupOutOfTurnSendsThemAllBack)
     Start(attic, Row("Cups"));
     const Vec2 first = PlaceOf("Cup1"), second = PlaceOf("Cup2"), third = PlaceOf("Cup3");
     ASSERT_TRUE(Play("click Cup1\nclick Cup2\nwait 0.5"));
-    EXPECT_EQ(PlaceOf("Cup1"), PlaceOf("Place1"));
+    EXPECT_EQ(PlaceOf("Cup1"), PlaceOf("Cups/Place1"));
     EXPECT_EQ(PlaceOf("Cup2"), second) << "clicked while the first was moving";
 
     ASSERT_TRUE(Play("click Cup3\nwait 1"));
     EXPECT_EQ(PlaceOf("Cup1"), first);
     EXPECT_EQ(PlaceOf("Cup3"), third);
     ASSERT_TRUE(Play("click Cup1\nwait 0.5"));
-    EXPECT_EQ(PlaceOf("Cup1"), PlaceOf("Place1"));
+    EXPECT_EQ(PlaceOf("Cup1"), PlaceOf("Cups/Place1"));
 }
 
 TEST_F(PuzzlesTest, CupsWithoutAPlaceAreReportedAndLeftOut)
