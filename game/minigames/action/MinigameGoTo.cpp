@@ -102,7 +102,8 @@ Routine MinigameGoTo::Visit(Ref<Operative> operative, Target place)
     }
 
     const Ref<BubbleSpeaker> speaker = operative->GetComponent<BubbleSpeaker>();
-    if (speaker && !place.bubbleText.empty()) M::UI()->bubbleCanvas->ShowStoryBubble(speaker, Translate(place.bubbleText));
+    if (speaker && !place.bubbleText.empty())
+        M::UI()->bubbleCanvas->ShowStoryBubble(speaker, Translate(place.bubbleText));
     while (M::LM()->storyBubble) co_await NextFrame();
 
     if (actor) actor->PlayAnimation(Actor::SkeletonType::Default, onFinishAnimationName, false);

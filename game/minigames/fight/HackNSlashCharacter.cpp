@@ -120,7 +120,10 @@ void HackNSlashCharacter::Move(Vec3 direction)
 
 void HackNSlashCharacter::Idle() { actor->PlayAnimation(Actor::SkeletonType::Default, "ambient", false); }
 
-void HackNSlashCharacter::Attack(Ref<HackNSlashCharacter> target) { currentActionRoutine = StartRoutine(Strike(target)); }
+void HackNSlashCharacter::Attack(Ref<HackNSlashCharacter> target)
+{
+    currentActionRoutine = StartRoutine(Strike(target));
+}
 
 Routine HackNSlashCharacter::Strike(Ref<HackNSlashCharacter> target)
 {

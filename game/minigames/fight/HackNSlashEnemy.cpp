@@ -24,7 +24,10 @@ Vec3 HackNSlashEnemy::GetMovementDirection() const
     return {way, way.y};
 }
 
-bool HackNSlashEnemy::CanMove(Vec2 direction) const { return HackNSlashCharacter::CanMove(direction) && !FirstInRange(); }
+bool HackNSlashEnemy::CanMove(Vec2 direction) const
+{
+    return HackNSlashCharacter::CanMove(direction) && !FirstInRange();
+}
 
 bool HackNSlashEnemy::CanAttack(Ref<HackNSlashCharacter> target) const
 {

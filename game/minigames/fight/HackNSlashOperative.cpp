@@ -29,10 +29,9 @@ bool HackNSlashOperative::PositionIsValid(Vec2 position) const
 
 void HackNSlashOperative::Die()
 {
-    M::UI()->confirmationPopup->Open([] { M::MM()->ReplayContent(); },
-                                     [] { M::MM()->PlayContent(ContentType::MapMenu, ContentType::GamePlay); },
-                                     Translate("ui_level_failed"), Translate("ui_try_again"), Translate("ui_yes"),
-                                     Translate("ui_no"));
+    M::UI()->confirmationPopup->Open(
+        [] { M::MM()->ReplayContent(); }, [] { M::MM()->PlayContent(ContentType::MapMenu, ContentType::GamePlay); },
+        Translate("ui_level_failed"), Translate("ui_try_again"), Translate("ui_yes"), Translate("ui_no"));
 }
 
 Vec3 HackNSlashOperative::GetMovementDirection() const

@@ -79,7 +79,8 @@ void MinigameDRAGANDDROP::LayOut()
     }
     for (int i = 0; i < Count(elementButtons); ++i) {
         const Ref<SceneObject> object = elementButtons[i]->Object();
-        elements.push_back({elementButtons[i], object, object->Position(), i < Count(slots) ? &slotStates[i] : nullptr});
+        elements.push_back(
+            {elementButtons[i], object, object->Position(), i < Count(slots) ? &slotStates[i] : nullptr});
     }
 }
 
@@ -130,7 +131,8 @@ void MinigameDRAGANDDROP::ShowHover(const Element& element)
 MinigameDRAGANDDROP::Slot* MinigameDRAGANDDROP::MatchingSlot(const Element& element)
 {
     for (Slot& slot : slotStates) {
-        if (glm::distance(slot.slotGO->Position2D(), element.object->Position2D()) <= acceptanceAreaRadius) return &slot;
+        if (glm::distance(slot.slotGO->Position2D(), element.object->Position2D()) <= acceptanceAreaRadius)
+            return &slot;
     }
     return nullptr;
 }

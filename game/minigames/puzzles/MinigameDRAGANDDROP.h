@@ -41,7 +41,8 @@ public:
     ResetPositionMode resetPositionMode = ResetPositionMode::None;
     VictoryCondition victoryCondition = VictoryCondition::PlaceAllElements;
     DragType dragType = DragType::Pivot;
-    /// An element was dropped on another's slot. It carries the element's path, by which a listener receives the object.
+    /// An element was dropped on another's slot. It carries the element's path, by which a listener receives the
+    /// object.
     Signal<std::string> onFailedAttempt;
 
 private:

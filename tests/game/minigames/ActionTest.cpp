@@ -13,7 +13,10 @@ namespace {
 class ActionMinigamesTest : public MinigameTest {
 protected:
     static float ValueOf(const std::string& slider) { return Get<Slider>(slider)->Value(); }
-    static bool IsLocked(const std::string& name) { return M::LM()->SpawnedActor(name)->GetComponent<Operative>()->targetLock; }
+    static bool IsLocked(const std::string& name)
+    {
+        return M::LM()->SpawnedActor(name)->GetComponent<Operative>()->targetLock;
+    }
 
     /// The digit of the button to press.
     static int LitButton()

@@ -21,13 +21,14 @@ struct Kinds : MinigameTest {
             scraps += std::string("press Scrap") + i + "\nmove Gap" + i + "\nrelease\n";
             if (i < '6') cups += std::string("click Cup") + i + "\nwait 0.5\n";
             const int x = 493 + (i - '1') % 3 * 147, y = i < '4' ? 187 : 333;
-            chart += Repeat(2, std::string("press Tile") + i + "/Pin\n" + Move(x - 20, y) + Move(x + 20, y) + Move(640, 40) + "release\n");
+            chart += Repeat(2, std::string("press Tile") + i + "/Pin\n" + Move(x - 20, y) + Move(x + 20, y) +
+                                   Move(640, 40) + "release\n");
         }
         for (int x = 320; x <= 680; x += 60) winch += "press WinchHandle\n" + Move(x, 460) + "release\n";
         for (const char digit : std::string("110221220")) match += std::string("click Strike") + digit + "\n";
         const std::string say = "until \"Popup show.;Popup;ClickToContinue\"\nclick 640 40\n";
-        const std::string posts = "click ToPump\n" + say + "click ToNote\nwait 2.5\nclick 640 40\nclick ToMatches\n" + say +
-                                  "click ToWinch\n" + say;
+        const std::string posts = "click ToPump\n" + say + "click ToNote\nwait 2.5\nclick 640 40\nclick ToMatches\n" +
+                                  say + "click ToWinch\n" + say;
         const std::string fight = "key space down\nuntil CellarDoor\nkey space up\nkey right down\nuntil CellarDoor\n"
                                   "key right up\nkey space down\n";
         return {

@@ -73,7 +73,8 @@ TEST_F(MysteryLevelsTest, TheSkipButtonSkipsTheTalkButStopsAtEveryMinigame)
 TEST_F(MysteryLevelsTest, ASkippedIntroLeavesTheStageSetForTheOutro)
 {
     Set("MainConfig.debugMode=true");
-    const std::tuple<std::string, std::string, int> levels[] = {{"2_1", "Scenery/Trunk", 3}, {"4_1", "LanternRoom/Lamp", 1}};
+    const std::tuple<std::string, std::string, int> levels[] = {{"2_1", "Scenery/Trunk", 3},
+                                                                {"4_1", "LanternRoom/Lamp", 1}};
     for (const auto& [level, scenery, stage] : levels) {
         StartLevel(level);
         RunFrames(5);

@@ -32,7 +32,9 @@ TEST_F(PuzzlesTest, OnlyItsOwnGapLightsUpAndTakesAScrapForGood)
 {
     Start(attic, Row("Photograph"));
     std::vector<std::string> failures;
-    Get<MinigameDRAGANDDROP>("Photograph")->onFailedAttempt.Add([&](const std::string& path) { failures.push_back(path); });
+    Get<MinigameDRAGANDDROP>("Photograph")->onFailedAttempt.Add([&](const std::string& path) {
+        failures.push_back(path);
+    });
 
     ASSERT_TRUE(Play("press Scrap1\nmove Gap1"));
     EXPECT_TRUE(Shows("Gap1/Highlight"));
