@@ -54,7 +54,9 @@ Routine VFXManager::Pulse(Ref<SceneObject> object, std::string onCompleteMethodN
     // Again, for another pulse that was asked for in the same frame.
     rest();
 
-    Tween& tween = Tween::PunchScale(object, amount, time).Named(tweenName);
+    // A pausing popup may be waiting for the end of the pulse.
+    const TimeMode mode = Time::Scale() == 0 ? TimeMode::Real : TimeMode::Scaled;
+    Tween& tween = Tween::PunchScale(object, amount, time).Named(tweenName).On(mode);
     if (onCompleteMethodName.empty()) co_return;
     tween.Then([receiver = onCompleteTarget ? onCompleteTarget : object, onCompleteMethodName] {
         if (receiver) receiver->Call(onCompleteMethodName, Data());

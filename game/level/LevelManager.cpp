@@ -275,7 +275,7 @@ bool LevelManager::StartGameplay()
 {
     if (!HasSheet(TimelineType::Gameplay)) {
         // A mystery has no score to win by: getting through its script completes it.
-        M::PP()->CompleteLevel(levelId, levelData.type == "ML");
+        if (!IsPreview()) M::PP()->CompleteLevel(levelId, levelData.type == "ML");
         return false;
     }
     gameplayStarted = true;
@@ -290,7 +290,7 @@ bool LevelManager::StartOutro(bool afterSkip)
 {
     if (gameplayStarted) {
         M::GM()->FinishGameplay(levelId, afterSkip);
-        M::PP()->CompleteLevel(levelId, false);
+        if (!IsPreview()) M::PP()->CompleteLevel(levelId, false);
     }
     if (!HasSheet(TimelineType::Outro) || !LevelComplete()) return false;
     StartTimelineAfter(M::GM()->GetGameplayEndDelay());
@@ -315,7 +315,8 @@ void LevelManager::FinishLevel()
 {
     levelOver = true;
     M::EM()->OnLevelFinished(levelId);
-    if (levelData.type == "CS") M::MM()->PlayContentAfterCutscene();
+    if (IsPreview()) M::MM()->PlayContent(ContentType::MapMenu, ContentType::GamePlay);
+    else if (levelData.type == "CS") M::MM()->PlayContentAfterCutscene();
     else M::MM()->PlayContentAfterLevel();
 }
 
@@ -395,6 +396,11 @@ bool LevelManager::HasSheet(TimelineType type) const { return SheetOf(type) && !
 void LevelManager::WarnMissingSheet(TimelineType type) const
 {
     Console::Info("Could not read {} Sheet for level: {}", EnumName(type), levelId);
+}
+
+bool LevelManager::IsPreview() const
+{
+    return timelineTypeToFinishAfter < TimelineType::Summary && M::MM()->GetContentType() == ContentType::GamePlay;
 }
 
 bool LevelManager::LevelComplete() const { return M::GM()->score >= M::GM()->star1Treshold; }

@@ -58,6 +58,8 @@ public:
 
     const std::string& LevelID() const { return levelId; }
     const std::string& LevelNumber() const { return levelNumber; }
+    /// A scene is being watched again by itself. That records no result and counts for no achievement.
+    bool IsPreview() const;
     /// Whether the score has earned the first star.
     bool LevelComplete() const;
     Ref<CheckoutRegister> GetCheckoutRegister();

@@ -6,6 +6,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/M.h"
 #include "game/data/PlayerProfile.h"
+#include "game/level/LevelManager.h"
 #include "game/menus/achievements/AchievementsMessagePopup.h"
 #include "game/ui/UIManager.h"
 
@@ -56,11 +57,13 @@ void Achievement::LoadState(int newCount, bool newSeen)
 
 void Achievement::Score(int score, bool showPopup)
 {
-    if (Complete()) return;
+    if (!CanScore()) return;
     count += score;
     M::PP()->AddAchievementScore(type, score);
     UpdateState(showPopup);
 }
+
+bool Achievement::CanScore() const { return !Complete() && !M::LM()->IsPreview(); }
 
 void Achievement::ScoreIf(bool counts)
 {
@@ -69,7 +72,7 @@ void Achievement::ScoreIf(bool counts)
 
 void Achievement::ScoreUntilFixed(int expectedValue)
 {
-    while (!Complete() && count < expectedValue) Score(1, false);
+    while (CanScore() && count < expectedValue) Score(1, false);
 }
 
 void Achievement::UpdateState(bool showPopup)

@@ -68,6 +68,7 @@ protected:
     void ScoreIf(bool counts);
 
 private:
+    bool CanScore() const;
     void Unlock(bool showPopup);
     Stage HighestStageUpTo(int goal) const;
     /// The unlocks that the profile has recorded and the player has not been shown.

@@ -4,7 +4,27 @@
 
 namespace qs {
 
-/// Shows how the map changes with the story.
-class EnvironmentPopup : public Popup {};
+class LevelMenuEnvironment;
+
+/// The map's chapter plate, with a wheel that turns to the environment on show.
+class EnvironmentPopup : public Popup {
+public:
+    static void Describe(Schema<EnvironmentPopup>& schema);
+
+    /// It is part of the map, and nothing would bring it back.
+    bool Escape() override { return false; }
+
+    void DisplayEnvironement(Ref<LevelMenuEnvironment> environment, float rotationTime, const std::string& chapterName,
+                             bool instant);
+    /// Turns clockwise; an angle that lies the other way is taken at once.
+    Routine RotateWheel(float targetRotation, float rotationTime);
+    void SetRotation(float angle) { enviroWheel->SetLocalAngle(angle); }
+
+private:
+    Ref<SceneObject> enviroWheel;
+    Ref<Text> chapterLabel;
+
+    RoutineHandle turning;
+};
 
 } // namespace qs

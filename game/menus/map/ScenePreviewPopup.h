@@ -4,7 +4,45 @@
 
 namespace qs {
 
-/// Lists the story scenes, to watch one again.
-class ScenePreviewPopup : public Popup {};
+class Picture;
+class ScenePreviewSlot;
+class ScrollArea;
+
+/// The strip of the story's scenes, from the prologue to the epilogue, from which any that has been seen can be watched
+/// again. It comes back when the scene is over.
+class ScenePreviewPopup : public Popup {
+public:
+    static void Describe(Schema<ScenePreviewPopup>& schema);
+
+    using Popup::Close;
+    void Init() override;
+    void Open() override;
+    void Close() override;
+
+    /// A positive one moves the strip towards its start.
+    void SetScrollRectVelocity(float velocity);
+    Ref<ScenePreviewSlot> GetSlotByLevel(const std::string& levelName) const;
+    /// In the strip's order. They are made at the first opening.
+    const std::vector<Ref<ScenePreviewSlot>>& Slots() const { return slots; }
+
+    float scrollSpeed = 2000;
+
+private:
+    void ScrollLeft() { SetScrollRectVelocity(scrollSpeed); }
+    void ScrollRight() { SetScrollRectVelocity(-scrollSpeed); }
+    Routine Refresh();
+    void Populate();
+    void AddSlot(const std::string& levelName);
+    Routine Rewind();
+
+    Ref<SceneObject> slotsParentTransform, contentTransform, slotTemplate;
+    Ref<Button> scrollLeftButton, scrollRightButton;
+
+    std::vector<Ref<ScenePreviewSlot>> slots;
+    Ref<ScrollArea> scrollRect;
+    bool populated = false;
+    /// Held only while it is open.
+    std::vector<Asset<Picture>> sceneMiniatures;
+};
 
 } // namespace qs

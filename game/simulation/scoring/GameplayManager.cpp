@@ -128,7 +128,7 @@ void GameplayManager::FinishGameplay(const std::string& levelName, bool wasInter
     for (const Ref<Operative>& operative : M::LM()->operatives) {
         if (operative) operative->Halt();
     }
-    coinsEarned = M::PP()->HandleScore(levelName, coinsCount);
+    if (!M::LM()->IsPreview()) coinsEarned = M::PP()->HandleScore(levelName, coinsCount);
     for (const Ref<OrderTarget>& target : M::LM()->orderTargetsOnScene) {
         if (target && target->NeedsCleaning()) target->SetDirty(false);
     }
