@@ -135,6 +135,21 @@ TEST_F(ProductionTest, ACookerStartedFromAfarCallsItsOperativeAndServesByAir)
     EXPECT_EQ(Tray(), "");
 }
 
+TEST_F(ProductionTest, AStationCanLeadOnToAnotherAndUnlockAThird)
+{
+    Begin();
+    const Ref<OperativeTarget> coffee = Get<OperativeTarget>("Coffee"), cloth = Get<OperativeTarget>("Cloth");
+    cloth->Object()->SetActive(false);
+    coffee->postInteractionTarget = Get<OperativeTarget>("Cake");
+    coffee->targetToUnlock = cloth;
+    coffee->disappearAfterInteraction = true;
+
+    Work("Coffee Bun");
+    EXPECT_EQ(Tray(), "Coffee Cake Bun");
+    EXPECT_TRUE(cloth->Object()->IsActiveSelf());
+    EXPECT_FALSE(Get<SpriteRenderer>("Coffee")->IsEnabled());
+}
+
 TEST_F(ProductionTest, AnOperativeThatFindsAStationTakenGoesOn)
 {
     Begin();
