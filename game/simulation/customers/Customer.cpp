@@ -273,7 +273,8 @@ Ref<CustomerTarget> Customer::FindPlaceAt(Ref<OrderTarget> place)
 void Customer::SendFollowers(Ref<CustomerTarget> destination)
 {
     std::vector<Ref<Follower>> settledElsewhere = followers;
-    std::erase_if(settledElsewhere, [&](Ref<Follower> follower) { return !follower || follower->orderTarget == destination; });
+    std::erase_if(settledElsewhere,
+                  [&](Ref<Follower> follower) { return !follower || follower->orderTarget == destination; });
     OrderTarget::FollowersRelease(settledElsewhere);
 
     for (int i = 0; i < Count(followers); ++i) {

@@ -85,8 +85,10 @@ void StoryCustomer::PlayOutcome()
 {
     if (!orderTarget) return GroupPlayAnimation("ambient_held", false);
 
-    if (!order || !order->Success()) orderTarget->PlayGroupAnimation(this, orderTarget->storyCustomerNotServedAnimation);
-    else if (orderTarget->stayConsumingOnFinish && !orderTarget->stayedConsuming) orderTarget->DisplayConsumeEffects(true);
+    if (!order || !order->Success())
+        orderTarget->PlayGroupAnimation(this, orderTarget->storyCustomerNotServedAnimation);
+    else if (orderTarget->stayConsumingOnFinish && !orderTarget->stayedConsuming)
+        orderTarget->DisplayConsumeEffects(true);
     else orderTarget->PlayGroupAnimation(this, orderTarget->afterConsumeAnimation);
 }
 

@@ -16,7 +16,10 @@ const Registration<CheckoutRegister, OperativeTarget> registration("CheckoutRegi
 
 } // namespace
 
-void CheckoutRegister::Describe(Schema<CheckoutRegister>& schema) { schema.Field("animate", &CheckoutRegister::animate); }
+void CheckoutRegister::Describe(Schema<CheckoutRegister>& schema)
+{
+    schema.Field("animate", &CheckoutRegister::animate);
+}
 
 void CheckoutRegister::OnCreated()
 {
@@ -91,7 +94,8 @@ void CheckoutRegister::TakePayment(Ref<Operative> cashier, Ref<Customer> payer)
 std::vector<Ref<SkeletonAnimation>> CheckoutRegister::GetMeshRenderersToBlink() const
 {
     std::vector<Ref<SkeletonAnimation>> figures{GetComponent<SkeletonAnimation>()};
-    for (const Ref<Customer>& payer : GetCustomersToCheckout()) figures.push_back(payer->GetComponent<SkeletonAnimation>());
+    for (const Ref<Customer>& payer : GetCustomersToCheckout())
+        figures.push_back(payer->GetComponent<SkeletonAnimation>());
     return figures;
 }
 

@@ -248,7 +248,8 @@ Ref<OperativeTarget> Operative::FindHome() const
 void Operative::RestAt(Ref<OperativeTarget> home)
 {
     if (home && Current() != home->node) WalkHome(home);
-    else if (home && !home->interactionAnimation.empty()) home->PlayInteractionAnimation(this, home->interactionAnimation);
+    else if (home && !home->interactionAnimation.empty())
+        home->PlayInteractionAnimation(this, home->interactionAnimation);
     else PathWalker::Idle();
 }
 
@@ -303,7 +304,10 @@ void Operative::RemoveInventoryItem(Ref<Item> item)
     if (index >= 0) inventory.erase(inventory.begin() + index);
 }
 
-bool Operative::HasInventoryGhostItem(Ref<Item> item) const { return std::ranges::any_of(inventoryGhosts, Holding(item)); }
+bool Operative::HasInventoryGhostItem(Ref<Item> item) const
+{
+    return std::ranges::any_of(inventoryGhosts, Holding(item));
+}
 
 bool Operative::HasItemFromList(const std::vector<Ref<Item>>& items) const
 {

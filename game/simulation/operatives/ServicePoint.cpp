@@ -55,10 +55,7 @@ Ref<OperativeTarget> ServicePoint::ReferToRegister(Ref<CheckoutRegister> checkou
     return checkout;
 }
 
-bool ServicePoint::TryAutoBill()
-{
-    return autoBill && customer && !std::exchange(customer->paid, true);
-}
+bool ServicePoint::TryAutoBill() { return autoBill && customer && !std::exchange(customer->paid, true); }
 
 void ServicePoint::Interact(Ref<PathWalker> walker, std::function<void()> onFinish)
 {

@@ -101,7 +101,8 @@ bool SimpleServicePoint::IsHiddenWithoutOrder() const
 
 void SimpleServicePoint::ShowOwnSprite(bool show) const
 {
-    if (Ref<SpriteRenderer> sprite = GetComponent<SpriteRenderer>(); sprite && hideWhileWorking) sprite->SetEnabled(show);
+    if (Ref<SpriteRenderer> sprite = GetComponent<SpriteRenderer>(); sprite && hideWhileWorking)
+        sprite->SetEnabled(show);
 }
 
 void SimpleServicePoint::UnlockNextTarget()

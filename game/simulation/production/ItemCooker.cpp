@@ -24,10 +24,14 @@ constexpr float degreesPerThird = -120;
 
 void ShowSprite(Ref<SceneObject> object, bool show)
 {
-    if (Ref<SpriteRenderer> sprite = object ? object->GetComponent<SpriteRenderer>() : nullptr) sprite->SetEnabled(show);
+    if (Ref<SpriteRenderer> sprite = object ? object->GetComponent<SpriteRenderer>() : nullptr)
+        sprite->SetEnabled(show);
 }
 
-Ref<SceneObject> FirstChild(Ref<SceneObject> object) { return object && object->ChildCount() ? object->Child(0) : nullptr; }
+Ref<SceneObject> FirstChild(Ref<SceneObject> object)
+{
+    return object && object->ChildCount() ? object->Child(0) : nullptr;
+}
 
 void Fade(Ref<SpriteRenderer> sprite, float alpha)
 {
@@ -96,7 +100,8 @@ void ItemCooker::Update()
 {
     const Ref<Animator> animator = GetComponent<Animator>();
     if (!animator) return;
-    for (const EnumEntry& state : EnumEntries<State>()) animator->SetBool(state.name, State(state.value) == currentSate);
+    for (const EnumEntry& state : EnumEntries<State>())
+        animator->SetBool(state.name, State(state.value) == currentSate);
 }
 
 // Choosing a recipe.
@@ -144,7 +149,10 @@ bool ItemCooker::PredictSuccess() const
     return currentSate == State::Idle && GetCurrentCookerRecipe(*operative);
 }
 
-Ref<Item> ItemCooker::GetCookedItem() const { return currentSate == State::Done ? currentCookerRecipe->output : nullptr; }
+Ref<Item> ItemCooker::GetCookedItem() const
+{
+    return currentSate == State::Done ? currentCookerRecipe->output : nullptr;
+}
 
 // Starting and collecting.
 
@@ -167,7 +175,8 @@ void ItemCooker::TryStart(Ref<Operative> worker, Ref<SpriteRenderer> trigger)
     worker->RemoveInventoryItem(recipe->input);
     currentCookerRecipe = recipe;
     triggerRenderer = trigger;
-    if (!operative) operative = Operative::ForRole(operativeTarget ? operativeTarget->operativeRole : Operative::Role::Main);
+    if (!operative)
+        operative = Operative::ForRole(operativeTarget ? operativeTarget->operativeRole : Operative::Role::Main);
     cooking = StartRoutine(Cook());
 }
 

@@ -37,7 +37,8 @@ Ref<ItemView> SlotOfNewest(const Operative& carrier)
 {
     const Ref<HUD> hud = M::UI()->gamePlayMenu->currentHUD;
     const int index = carrier.InventoryCount() - 1;
-    return hud && hud->inventory && index < Count(hud->inventory->itemViews) ? hud->inventory->itemViews[index] : nullptr;
+    return hud && hud->inventory && index < Count(hud->inventory->itemViews) ? hud->inventory->itemViews[index]
+                                                                             : nullptr;
 }
 
 bool IsAwaitedBy(Ref<Customer> customer, Ref<Item> item)

@@ -53,7 +53,10 @@ Ref<HUD> ActiveHUD()
     return {};
 }
 
-Ref<BubbleSpeaker> SpeakerOf(Ref<SceneObject> object) { return object ? object->GetComponent<BubbleSpeaker>() : nullptr; }
+Ref<BubbleSpeaker> SpeakerOf(Ref<SceneObject> object)
+{
+    return object ? object->GetComponent<BubbleSpeaker>() : nullptr;
+}
 
 } // namespace
 
@@ -66,7 +69,8 @@ void GameplayManager::Init()
     critters = FindAll<Critter>();
     for (const Ref<Critter>& critter : critters) critter->Init();
     currentCritter = nullptr;
-    if (const auto sheet = M::MM()->CritterSheet()) CritterSetup({sheet->Enabled.begin(), sheet->Enabled.end()}, false, false);
+    if (const auto sheet = M::MM()->CritterSheet())
+        CritterSetup({sheet->Enabled.begin(), sheet->Enabled.end()}, false, false);
 
     const Ref<SceneObject> level = M::MM()->levelObject;
     currentSideObjective = level ? level->FindInChildren<SideObjective>() : nullptr;
@@ -138,7 +142,8 @@ void GameplayManager::CheckAllClean()
 {
     const auto isDirty = [](Ref<OrderTarget> target) { return target && target->NeedsCleaning(); };
     const bool allClean = std::ranges::none_of(M::OM()->orderPoints, isDirty);
-    if (allClean && anythingWasCleaned) EarnBonus(BonusType::AllClean, "All Clean", Whole(M::BM()->AllCleanBonus()), 1, {});
+    if (allClean && anythingWasCleaned)
+        EarnBonus(BonusType::AllClean, "All Clean", Whole(M::BM()->AllCleanBonus()), 1, {});
 }
 
 void GameplayManager::CloseSideObjective(bool atOnce)
@@ -171,7 +176,10 @@ void GameplayManager::AddScore(int amount, Ref<SceneObject> scoreSource, bool sh
     M::EM()->OnScoreAdded(amount);
 }
 
-void GameplayManager::AddScore(Ref<Customer> customer) { AddScore(GetCustomerValue(customer), customer->Object(), true); }
+void GameplayManager::AddScore(Ref<Customer> customer)
+{
+    AddScore(GetCustomerValue(customer), customer->Object(), true);
+}
 
 int GameplayManager::GetCustomerValue(Ref<Customer> customer) const
 {
@@ -179,7 +187,8 @@ int GameplayManager::GetCustomerValue(Ref<Customer> customer) const
     const Ref<BalanceManager> balance = M::BM();
     int value = 0;
     for (int k = 0; k < Count(customer->orders); ++k) {
-        const float itemScore = std::trunc(balance->ScorePerItem() * static_cast<float>(customer->orders[k]->OrderSize()));
+        const float itemScore =
+            std::trunc(balance->ScorePerItem() * static_cast<float>(customer->orders[k]->OrderSize()));
         const float multiplier = 1 + static_cast<float>(k) * balance->OrderSequenceScoreMultiplierIncrement();
         value += Whole(std::ceil(multiplier * itemScore));
     }
@@ -201,9 +210,10 @@ void GameplayManager::ReachStar()
     const int star = ++starsReached;
     if (useVFX && CurrentHUD()) {
         const Ref<FlyingCanvas> canvas = M::UI()->flyingCanvas;
-        canvas->FlyItem(canvas->starTemplate, FlyingCanvas::FlyingObjectType::Star, Object()->Position2D(),
-                        CurrentHUD()->GetStarPosition(star), M::UI()->GetDifficultyStarSprite(currentDifficulty, false),
-                        [star] { CurrentHUD()->DisplayStar(star); }, FlyingObject::FadeType::None, true);
+        canvas->FlyItem(
+            canvas->starTemplate, FlyingCanvas::FlyingObjectType::Star, Object()->Position2D(),
+            CurrentHUD()->GetStarPosition(star), M::UI()->GetDifficultyStarSprite(currentDifficulty, false),
+            [star] { CurrentHUD()->DisplayStar(star); }, FlyingObject::FadeType::None, true);
     }
     M::EM()->OnStarReached(star);
 }
@@ -231,9 +241,11 @@ void GameplayManager::CheckSeriesBonus(InteractionType interactionType)
 
     const bool pays = interactionType == InteractionType::Service || interactionType == InteractionType::Cleaning;
     if (pays && count >= 2) {
-        const float amount = M::BM()->SeriesBonusBase() + M::BM()->SeriesBonusIncrement() * static_cast<float>(count - 1);
+        const float amount =
+            M::BM()->SeriesBonusBase() + M::BM()->SeriesBonusIncrement() * static_cast<float>(count - 1);
         const Ref<Operative> main = M::LM()->GetMainOperative();
-        EarnBonus(BonusType::InARow, std::to_string(count) + " in a row", Whole(amount), 1, main ? main->Object() : nullptr);
+        EarnBonus(BonusType::InARow, std::to_string(count) + " in a row", Whole(amount), 1,
+                  main ? main->Object() : nullptr);
     }
     M::EM()->OnInteractionSeries(interactionType, count);
 }
@@ -278,9 +290,10 @@ void GameplayManager::OnCritterClicked()
     EarnBonus(BonusType::Critter, "Critter Found", Whole(M::BM()->CritterBonus()), 1, currentCritter->Object());
 
     const Ref<FlyingCanvas> canvas = M::UI()->flyingCanvas;
-    canvas->FlyItem(canvas->itemTemplate, FlyingCanvas::FlyingObjectType::Item, currentCritter->Object()->Position2D(),
-                    CurrentHUD()->GetCritterPosition(), M::UI()->GetDifficultyCritterSprite(currentDifficulty, false),
-                    [level = M::LM()->LevelID()] { M::EM()->OnCritterFound(level); }, FlyingObject::FadeType::None, false);
+    canvas->FlyItem(
+        canvas->itemTemplate, FlyingCanvas::FlyingObjectType::Item, currentCritter->Object()->Position2D(),
+        CurrentHUD()->GetCritterPosition(), M::UI()->GetDifficultyCritterSprite(currentDifficulty, false),
+        [level = M::LM()->LevelID()] { M::EM()->OnCritterFound(level); }, FlyingObject::FadeType::None, false);
 }
 
 } // namespace qs

@@ -40,7 +40,8 @@ void QueueTarget::WaitHere(Ref<PathWalker> walker) const
     walker->Idle();
     // A figure at rest looks to the right.
     const Ref<Actor> actor = walker->GetActor();
-    if (actor && workDirection == Node::Dir::W) actor->PlayAnimation(Actor::SkeletonType::Default, "ambient", true, true, 1, true);
+    if (actor && workDirection == Node::Dir::W)
+        actor->PlayAnimation(Actor::SkeletonType::Default, "ambient", true, true, 1, true);
 }
 
 std::vector<Ref<Item>> QueueTarget::GetOrderItems() const

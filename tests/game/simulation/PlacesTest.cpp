@@ -101,7 +101,8 @@ TEST_F(PlacesTest, ASimpleServiceHoldsItsDialogueAndSendsTheGuestOn)
         }
         return granny->currentTarget->Name() == "Table1";
     }));
-    EXPECT_THAT(lines, ElementsAre("M:" + Translate("one"), "G:" + Translate("two"), "M:" + Translate("three"), "M:" + Translate("four")));
+    EXPECT_THAT(lines, ElementsAre("M:" + Translate("one"), "G:" + Translate("two"), "M:" + Translate("three"),
+                                   "M:" + Translate("four")));
     EXPECT_LT(granny->satisfaction, 5) << "she has her own back";
     EXPECT_FALSE(Get<OrderTarget>("Deckchair")->IsReserved());
     Await("Granny", Step::Checkout);

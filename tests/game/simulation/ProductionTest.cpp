@@ -77,7 +77,8 @@ TEST_F(ProductionTest, AForgottenCookerBurnsAndEmptiesItself)
 {
     Begin();
     std::vector<CookerState> states;
-    M::EM()->CookerChangeState.Add([&](Ref<ItemCooker>, CookerState state, const CookerRecipe*) { states.push_back(state); });
+    M::EM()->CookerChangeState.Add(
+        [&](Ref<ItemCooker>, CookerState state, const CookerRecipe*) { states.push_back(state); });
     Work("Iron");
     RunFor(2.5s);
     EXPECT_NEAR(FindObject("Iron/Dial/Hand")->LocalAngle(), 300, 2);

@@ -15,9 +15,8 @@ protected:
     void NoteBonuses()
     {
         M::EM()->ScoreAdded.Add([this](int amount) { lastAmount = amount; });
-        M::EM()->BonusEarned.Add([this](BonusType type, int) {
-            bonuses.push_back(EnumName(type) + " " + std::to_string(lastAmount));
-        });
+        M::EM()->BonusEarned.Add(
+            [this](BonusType type, int) { bonuses.push_back(EnumName(type) + " " + std::to_string(lastAmount)); });
     }
 
     std::vector<std::string> bonuses;

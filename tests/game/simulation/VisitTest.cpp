@@ -108,7 +108,8 @@ TEST_F(VisitTest, ATableIsFreedWhenItsGroupMovesOnToItsNextOrder)
     RunFor(3s);
     Work("Cake Counter");
     EXPECT_EQ(granny->satisfaction, before) << "a fill order only borrows it";
-    EXPECT_THAT(granny->visitedTargetsTypes, testing::ElementsAre(OrderTarget::Type::Table, OrderTarget::Type::Default));
+    EXPECT_THAT(granny->visitedTargetsTypes,
+                testing::ElementsAre(OrderTarget::Type::Table, OrderTarget::Type::Default));
 }
 
 TEST_F(VisitTest, ATableIsFreedWhenItsGuestGivesUpInTheRegistersQueue)
@@ -164,7 +165,8 @@ TEST_F(VisitTest, AGroupLargerThanItsTableStillOrders)
 
 TEST_F(VisitTest, ACustomerWithNowhereToGoDoesNotHoldTheLevelOpen)
 {
-    Begin(Fair("ORDERTABLE\nORDER | 0 | Nobody | TABLE\nORDER | 0 | Granny | Nowhere\nORDER | 1 | Fisher | Hut | Cake", true));
+    Begin(Fair("ORDERTABLE\nORDER | 0 | Nobody | TABLE\nORDER | 0 | Granny | Nowhere\nORDER | 1 | Fisher | Hut | Cake",
+               true));
     Get<OrderTarget>("Hut")->SetDirty(true);
     EXPECT_TRUE(RunUntil([] { return !M::GM()->IsActive(); }, 5s));
     EXPECT_THAT(TakeWarnings(), HasSubstr("Nowhere"));
@@ -240,7 +242,8 @@ TEST_F(VisitTest, AStoryCustomerStaysForItsNextOrderAndGivesUpItsOldPlace)
     Begin(Fair(R"(SPAWN | 0 | Berit | Entrance
                   INIT_SC | 0 | Berit | Entrance
                   ORDER | 0 | Berit | Table1 | Coffee
-                  ORDER | 15 | Berit | Table2 | Cake)", true));
+                  ORDER | 15 | Berit | Table2 | Cake)",
+               true));
     const Ref<Customer> berit = Await("Berit", Step::Order);
     RunOutOfPatience(berit);
     EXPECT_EQ(Table("Table1")->customer, berit);
