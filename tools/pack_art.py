@@ -5,6 +5,7 @@
 
 Writes OUT_DIR/<sheet>.pictures, its pages OUT_DIR/<sheet>.<n>.png and a depfile. See docs/formats/art.md.
 """
+import base64
 import math
 import subprocess
 import sys
@@ -94,6 +95,52 @@ def collect_definitions(art, root, found):
             collect_definitions(art, used, found)
 
 
+def sheet_style(root):
+    return {key: root.get(key, value) for key, value in INHERITED.items()}
+
+
+def borrowed_image(art, name, found):
+    """Another sheet's picture as an <image> standing on its pivot. It is a document of its own, so no ids can clash."""
+    sheet = name if (art / f"{name}.svg").exists() else name.rpartition("/")[0]
+    path = art / f"{sheet}.svg"
+    root = parse(path)
+    picture = next((p for p in read_pictures(sheet, root) if p.name == name), None)
+    if not picture:
+        raise SheetError(f'there is no picture "{name}"')
+    own = {path: root.findall(tag("defs"))}
+    collect_definitions(art, root, own)
+    for used in own:
+        found.setdefault(used, [])
+    text = page_document([picture], [element for elements in own.values() for element in elements], sheet_style(root))
+    box = dict(zip(("x", "y", "width", "height"), map(str, picture.box)))
+    return ET.Element(tag("image"), {"id": name, **box, "href": "data:image/svg+xml;base64," + base64.b64encode(text).decode()})
+
+
+def tint_filter(color):
+    red, green, blue = (channel / 255 for channel in bytes.fromhex(color[1:]))
+    element = ET.Element(tag("filter"), {"id": f"tint-{color[1:]}", "color-interpolation-filters": "sRGB"})
+    ET.SubElement(element, tag("feColorMatrix"), {"values": f"{red} 0 0 0 0 0 {green} 0 0 0 0 0 {blue} 0 0 0 0 0 1 0"})
+    return element
+
+
+def borrow_pictures(art, elements, found):
+    """Points each <use> that names a picture at a copy of it, and returns the <defs> with the copies."""
+    borrowed = {}
+    for use in [use for element in elements for use in element.iter(tag("use"))]:
+        name, color = use.get("href", "#"), use.get("data-tint")
+        if name.startswith("#"):
+            continue
+        if name not in borrowed:
+            borrowed[name] = borrowed_image(art, name, found)
+        use.set("href", f"#{name}")
+        if color:
+            borrowed.setdefault(color, tint_filter(color))
+            use.set("filter", f"url(#tint-{color[1:]})")
+    definitions = ET.Element(tag("defs"))
+    definitions.extend(borrowed.values())
+    return definitions
+
+
 def pack(pictures):
     """Places the pictures on shelves, tallest first, and returns them page by page."""
     area = sum((p.width + GUTTER) * (p.height + GUTTER) for p in pictures)
@@ -111,7 +158,7 @@ def pack(pictures):
     return pages
 
 
-def render(page, definitions, style, target):
+def page_document(page, definitions, style):
     width = max(p.x + p.width for p in page)
     height = max(p.y + p.height for p in page)
     document = ET.Element(tag("svg"), {**style, "width": str(width), "height": str(height)})
@@ -121,7 +168,11 @@ def render(page, definitions, style, target):
             "x": str(p.x), "y": str(p.y), "width": str(p.width), "height": str(p.height),
             "viewBox": " ".join(map(str, p.box)), "preserveAspectRatio": "none"})
         ET.SubElement(cell, tag("g"), p.attributes).extend(p.drawing)
-    if subprocess.run(["rsvg-convert", "-o", str(target)], input=ET.tostring(document), check=False).returncode:
+    return ET.tostring(document)
+
+
+def render(document, target):
+    if subprocess.run(["rsvg-convert", "-o", str(target)], input=document, check=False).returncode:
         raise SheetError("rsvg-convert could not draw it")
 
 
@@ -137,13 +188,14 @@ def build(art, source, out):
     found = {source: root.findall(tag("defs"))}
     collect_definitions(art, root, found)
     definitions = [element for elements in found.values() for element in elements]
-    style = {key: root.get(key, value) for key, value in INHERITED.items()}
+    pictures = read_pictures(sheet, root)
+    definitions.append(borrow_pictures(art, definitions + [part for p in pictures for part in p.drawing], found))
 
     index = out / f"{sheet}.pictures"
     index.parent.mkdir(parents=True, exist_ok=True)
     lines = []
-    for number, page in enumerate(pack(read_pictures(sheet, root))):
-        render(page, definitions, style, out / f"{sheet}.{number}.png")
+    for number, page in enumerate(pack(pictures)):
+        render(page_document(page, definitions, sheet_style(root)), out / f"{sheet}.{number}.png")
         lines += [f"page {sheet}.{number}.png"] + [index_line(p) for p in page]
     index.write_text("".join(line + "\n" for line in lines))
     Path(f"{index}.d").write_text(f"{index}: {' '.join(map(str, found))}\n")
