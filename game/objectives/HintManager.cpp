@@ -157,8 +157,9 @@ void HintManager::Update()
         return;
     }
     if (!initialized || !hintPointer) return;
-    // A place that has sailed away raises no event that would take the pointer off it.
-    if (!hintsEnabled || !hintPointer->currentHintTarget) HideHint();
+    // No event tells of a boat that is gone, or of a slot whose HUD has given way to the other.
+    const Ref<Component> target = hintPointer->currentHintTarget;
+    if (!hintsEnabled || !target || !target->Object()->IsActiveInScene()) HideHint();
     if (hintsEnabled && !hintCooldown && !request && !IsPointing()) ChooseHint();
 }
 

@@ -1,6 +1,5 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
-#include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -259,21 +258,25 @@ TEST_F(DebugToolsTest, TheViewerReopensWhatItCanFiltersPagesAndCopies)
     EXPECT_EQ(Time::Scale(), 1);
 }
 
-TEST_F(DebugToolsTest, TheLevelListNamesLevelsByKindAndShowsWhatWasWon)
+TEST_F(DebugToolsTest, TheLevelListShowsWhatWasWonAndStartsALevelPartWay)
 {
     AddLevel({.id = "9_1", .type = "CS"});
+    Boot();
+    M::PP()->SetSeenUITutorial("Welcome");
     Show(ContentType::MapMenu);
     M::PP()->GetLevelData("1_2")->stars = {2, 1, LevelData::notWon};
-    const Ref<LevelPopup> list =
-        Instantiate(LoadTemplate("UI/Debug/LevelList"), FindObject("Debug/Tools"))->GetComponent<LevelPopup>();
-    list->Open();
+    Do("wait 1\nclick MapMenu/AllLevels\nwait 0.5");
     const int rows = Count(FindAll<LevelMenuRow>());
-    list->Open();
+    Do("click LevelList/Panel/Close\nwait 0.5\nclick MapMenu/AllLevels\nwait 0.5");
     EXPECT_EQ(Count(FindAll<LevelMenuRow>()), rows);
     EXPECT_EQ(Label("1_2/Name") + Label("2_1/Name") + Label("3_1/Name"), "Level 2ML 1Level 6");
     EXPECT_FALSE(Shown("Rows/9_1"));
     EXPECT_TRUE(Get<Image>("1_2/Star2")->IsEnabled());
     EXPECT_FALSE(Get<Image>("1_2/Star3")->IsEnabled());
+
+    Do("click Rows/1_1/Gameplay\nwait 1\nclick Briefing/Panel/Content/Play\nuntil Timeline started");
+    EXPECT_EQ(M::MM()->LevelID(), "1_1");
+    EXPECT_EQ(M::LM()->currentTimeline->type, TimelineType::Gameplay);
 }
 
 using AutoplayTest = DebugToolsTest;

@@ -123,6 +123,16 @@ TEST_F(HintTest, AHintOnItsWayDoesNotOutliveTheGameplay)
     EXPECT_EQ(NextHint(3s), "");
 }
 
+TEST_F(HintTest, TheArrowFollowsASlotToTheOtherHud)
+{
+    Begin("ORDER | | Granny | Counter | Bun");
+    Work("Coffee Coffee Coffee Coffee");
+    HintAtOnce();
+    ASSERT_EQ(NextHint(), "Slot_01");
+    ASSERT_TRUE(Play("resize 1024x768\nwait 2"));
+    EXPECT_EQ(M::HM()->Pointer()->currentHintTarget->Object(), FindObject("Slot_01"));
+}
+
 TEST_F(HintTest, AnIdleStoryCustomerDoesNotKeepOthersFromHelp)
 {
     Begin("INIT_SC | | Berit | Table1\nORDER | | Granny | Counter | Coffee");
