@@ -7,6 +7,7 @@
 #include "game/core/M.h"
 #include "game/input/InputManager.h"
 #include "game/level/LevelManager.h"
+#include "game/level/stage/Stageable.h"
 #include "game/simulation/actors/ClickableActor.h"
 #include "game/simulation/customers/Customer.h"
 #include "game/simulation/customers/Order.h"
@@ -17,6 +18,7 @@
 #include "game/simulation/production/Item.h"
 #include "game/simulation/production/ItemCatalogue.h"
 #include "game/simulation/production/ItemCooker.h"
+#include "game/simulation/production/KeySetter.h"
 #include "game/simulation/production/Stocker.h"
 #include "game/simulation/scoring/Critter.h"
 #include "game/simulation/targets/OrderTarget.h"
@@ -78,6 +80,32 @@ Ref<OperativeTarget> Chore(bool forAssistant)
     return {};
 }
 
+/// The key that the longest-waiting guest asks for, unless a boat of that kind is on its way already.
+Ref<OperativeTarget> KeyToFetch()
+{
+    for (const Ref<Customer> customer : M::OM()->customers) {
+        if (!customer->key || !customer->currentTarget || customer->currentTarget.As<OrderTarget>()) continue;
+        if (customer->nextAction != Customer::Action::Occupy) continue;
+        const bool onItsWay = std::ranges::any_of(M::OM()->orderPoints, [&](Ref<OrderTarget> place) {
+            return place && place->key == customer->key && !place->Object()->IsActiveSelf();
+        });
+        const bool inStock = customer->key->GetComponent<Stocker>()->Count() > 0;
+        if (!onItsWay && inStock && customer->key->GetComponent<KeySetter>()->PredictSuccess())
+            return customer->key->GetComponent<OperativeTarget>();
+    }
+    return {};
+}
+
+/// Something that has run down by itself, such as a lantern that has gone out.
+Ref<OperativeTarget> NeedingCare()
+{
+    for (const Ref<Stageable> thing : FindAll<Stageable>()) {
+        if (thing->autoActionType != Stageable::ActionType::None && thing->CurrentStageIndex() > 0)
+            return thing->GetComponent<OperativeTarget>();
+    }
+    return {};
+}
+
 } // namespace
 
 void SkilledPlayer::Play()
@@ -103,6 +131,7 @@ Ref<Component> SkilledPlayer::ChooseSideJob() const
         const Ref<ServicePoint> point = customer->orderTarget->servicePoint;
         if (IsForAssistant(point) && CanStartOn(point)) return point;
     }
+    if (const Ref<OperativeTarget> key = KeyToFetch(); key && IsForAssistant(key) && CanStartOn(key)) return key;
     return Chore(true);
 }
 
@@ -120,6 +149,8 @@ Ref<Component> SkilledPlayer::ChooseErrand()
 
     serving = ready != ordering.end() && (serving || !toFetch);
     if (serving) return (*ready)->orderTarget;
+    if (const Ref<OperativeTarget> thing = NeedingCare()) return thing;
+    if (const Ref<OperativeTarget> key = KeyToFetch(); key && !IsForAssistant(key)) return key;
     if (tillIsDue && !Main()->virtualItem && CanStartOn(till)) return till;
     if (toFetch) return toFetch;
     return Chore(false);
