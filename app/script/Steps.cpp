@@ -184,6 +184,7 @@ Beats WithController(Beats beats)
 
 Beats PadStep(const std::string& argument)
 {
+    if (argument == "unplug") return {Act([] { Player().UnplugController(); })};
     const std::map<std::string, PadButton> aliases{{"a", PadButton::South},         {"b", PadButton::East},
                                                    {"x", PadButton::West},          {"y", PadButton::North},
                                                    {"lb", PadButton::LeftShoulder}, {"rb", PadButton::RightShoulder},

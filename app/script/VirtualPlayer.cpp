@@ -4,6 +4,7 @@
 #include "engine/render/Screen.h"
 
 #include <SDL.h>
+#include <utility>
 
 namespace qs {
 
@@ -96,6 +97,16 @@ bool VirtualPlayer::PlugController()
     controller = SDL_JoystickOpen(SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, stickAxes, buttons, 0));
     if (!controller) throw std::runtime_error(std::string("cannot plug in a virtual controller: ") + SDL_GetError());
     return false;
+}
+
+void VirtualPlayer::UnplugController()
+{
+    if (!controller) return;
+    const SDL_JoystickID id = SDL_JoystickInstanceID(controller);
+    for (int index = 0; index < SDL_NumJoysticks(); ++index) {
+        if (SDL_JoystickGetDeviceInstanceID(index) == id) SDL_JoystickDetachVirtual(index);
+    }
+    SDL_JoystickClose(std::exchange(controller, nullptr));
 }
 
 void VirtualPlayer::SetPadButton(PadButton button, bool pressed)

@@ -25,6 +25,7 @@ public:
     /// True when it was plugged in already; otherwise the game sees it from the next frame on. Throws
     /// `std::runtime_error` when the system has no virtual controllers.
     bool PlugController();
+    void UnplugController();
     void SetPadButton(PadButton button, bool pressed);
     void SetStick(Vec2 tilt);
 

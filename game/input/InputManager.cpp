@@ -10,6 +10,7 @@
 #include "game/core/M.h"
 #include "game/devtools/DebugManager.h"
 #include "game/input/TargetPicking.h"
+#include "game/input/cursor/ControllerCursor.h"
 #include "game/level/LevelManager.h"
 #include "game/level/TimelineEvent.h"
 #include "game/simulation/actors/ClickableActor.h"
@@ -53,7 +54,19 @@ void SendOperativeTo(Ref<OperativeTarget> target)
 
 } // namespace
 
-void InputManager::Init() { initialized = true; }
+void InputManager::Describe(Schema<InputManager>& schema)
+{
+    schema.Field("controllerCursor", &InputManager::controllerCursor)
+        .Field("diagonalAxisZoneSize", &InputManager::diagonalAxisZoneSize)
+        .Field("axisDeadZone", &InputManager::axisDeadZone)
+        .Field("confirmWithLowerButton", &InputManager::confirmWithLowerButton);
+}
+
+void InputManager::Init()
+{
+    if (controllerCursor) controllerCursor->SetActive(false);
+    initialized = true;
+}
 
 void InputManager::Clear()
 {
@@ -61,7 +74,13 @@ void InputManager::Clear()
     blocker = {};
 }
 
-Vec2 InputManager::MousePosition() const { return M::CM()->MainCamera()->ScreenToWorld(Input::PointerPosition()); }
+Vec2 InputManager::PointerPosition() const
+{
+    if (!IfCursorActive()) return Input::PointerPosition();
+    return M::CM()->gameplayCamera->WorldToScreen(controllerCursor->Object()->Position2D());
+}
+
+Vec2 InputManager::MousePosition() const { return M::CM()->MainCamera()->ScreenToWorld(PointerPosition()); }
 
 void InputManager::InputServedUI(Ref<SceneObject> callerObject)
 {
@@ -79,23 +98,35 @@ void InputManager::LateUpdate()
     if (!initialized) return;
     if (activeInputField && !activeInputField->IsActiveAndEnabled()) activeInputField = nullptr;
     if (Input::Action("Escape").down) return C::EscapeContent();
-    if (std::exchange(inputServedUI, false)) return;
+    if (std::exchange(inputServedUI, false)) {
+        pressServed = previousButtonType != ActionButtonType::None;
+        return;
+    }
+    if (IfUseController()) {
+        FollowDeviceInUse();
+        HandleCursorVisibility();
+        HandleMapActivation();
+    }
 
     const ActionButtonEventType type = previousEventType = ReadEventType();
-    if (type == ActionButtonEventType::None) return;
+    if (type == ActionButtonEventType::None || pressServed) return;
     if (activePopup && activePopup->Object()->IsActiveSelf()) RouteIntoStoryPopup(type);
     else if (!IsBlockedByPopup()) RouteIntoLevel(type);
 }
 
 ActionButtonEventType InputManager::ReadEventType()
 {
+    if (const ActionButtonEventType type = ReadControllerEvent(); type != ActionButtonEventType::None) return type;
     const ButtonState button = Input::Pointer();
     if (button.down) return ActionButtonEventType::ButtonDown;
     if (button.up) return ActionButtonEventType::ButtonUp;
     return button.held ? ActionButtonEventType::ButtonHold : ActionButtonEventType::None;
 }
 
-Ref<SceneObject> InputManager::PickTarget() { return PickTargetAt(MousePosition()); }
+Ref<SceneObject> InputManager::PickTarget()
+{
+    return previousButtonType == ActionButtonType::None ? PickTargetAt(MousePosition()) : PickControllerTarget();
+}
 
 bool InputManager::IsBlockedByPopup() const
 {
@@ -107,8 +138,10 @@ bool InputManager::IsBlockedByPopup() const
 
 void InputManager::RouteIntoStoryPopup(ActionButtonEventType type)
 {
+    // Without its cursor a controller points at nothing.
+    if (previousButtonType != ActionButtonType::None && !IfCursorActive()) return;
     const Ref<RectTransform> picture = RectTransform::Of(activePopup->Object()->Child(0));
-    const Vec2 fromCorner = picture->ScreenToLocal(Input::PointerPosition()) - picture->LocalRect().min;
+    const Vec2 fromCorner = picture->ScreenToLocal(PointerPosition()) - picture->LocalRect().min;
     const Vec2 point = popupCamera->ViewportToWorld(fromCorner / picture->Size());
 
     const std::vector<Ref<Collider>> colliders = OverlapPoint(point);
@@ -184,7 +217,7 @@ void InputManager::PassToCallback(Ref<ClickCallback> callback, ActionButtonEvent
         callback = buttonBlocker->GetCallbackByCaller(callback);
         if (!callback && type == ActionButtonEventType::ButtonUp) buttonBlocker->GetButton()->onClick.Raise();
     }
-    if (callback) callback->Click(type, {Input::PointerPosition(), 0});
+    if (callback) callback->Click(type, {PointerPosition(), 0});
 }
 
 } // namespace qs

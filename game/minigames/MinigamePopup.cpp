@@ -11,8 +11,12 @@
 
 namespace qs {
 namespace {
+
 const Registration<MinigamePopup, Minigame> registration("MinigamePopup");
-}
+
+bool IsClickReleased() { return Input::Pointer().up || (M::IN()->IfCursorActive() && Input::Action("Action Down").up); }
+
+} // namespace
 
 void MinigamePopup::Describe(Schema<MinigamePopup>& schema)
 {
@@ -56,7 +60,7 @@ void MinigamePopup::OpenPopup()
 void MinigamePopup::Update()
 {
     if (M::UI()->IsAnyPausingPopupOpen()) return;
-    if (closeOnClick && Input::Pointer().up) {
+    if (closeOnClick && IsClickReleased()) {
         M::IN()->InputServedUI(Object());
         OnMinigameFinish();
     } else if (IsRunning() && !ChosenPopup()->isOpen) {

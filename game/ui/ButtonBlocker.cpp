@@ -6,8 +6,6 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/events/EventSystem.h"
 #include "game/core/M.h"
-#include "game/core/MainConfig.h"
-#include "game/core/MainManager.h"
 #include "game/input/InputManager.h"
 #include "game/ui/ClickCallback.h"
 #include "game/ui/UIManager.h"
@@ -57,6 +55,15 @@ bool ButtonBlocker::IsExceptionButton(Ref<Button> buttonToTest) const
     return exceptionButton && exceptionButton == buttonToTest;
 }
 
+bool ButtonBlocker::Blocks(Ref<Component> caller) const
+{
+    const auto isCaller = [&](Ref<Component> exception) {
+        return exception && exception->Object() == caller->Object();
+    };
+    return IsActiveAndEnabled() && !isCaller(exceptionButton) && !isCaller(exceptionClickCallback) &&
+           !IsAboveBlocker(caller);
+}
+
 Ref<Button> ButtonBlocker::GetButtonByCaller(Ref<Button> callerButton) const
 {
     return IsExceptionButton(callerButton) || IsAboveBlocker(callerButton) ? callerButton : button;
@@ -87,15 +94,14 @@ void ButtonBlocker::Click()
 bool ButtonBlocker::IsAimingAtButton() const
 {
     if (!exceptionButton) return false;
-    return MainManager::Config()->useController ||
-           exceptionButton->GetRect()->ContainsScreenPoint(Input::PointerPosition());
+    return M::IN()->IsControllerInUse() || exceptionButton->GetRect()->ContainsScreenPoint(Input::PointerPosition());
 }
 
 bool ButtonBlocker::IsAimingAtCallback() const
 {
     if (!exceptionClickCallback) return false;
     const Ref<Collider> collider = exceptionClickCallback->GetComponent<Collider>();
-    return MainManager::Config()->useController || (collider && collider->Bounds().Contains(M::IN()->MousePosition()));
+    return M::IN()->IsControllerInUse() || (collider && collider->Bounds().Contains(M::IN()->MousePosition()));
 }
 
 } // namespace qs

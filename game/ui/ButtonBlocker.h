@@ -22,6 +22,8 @@ public:
     /// The blocker's own button.
     Ref<Button> GetButton() const { return button; }
     bool IsExceptionButton(Ref<Button> buttonToTest) const;
+    /// Whether it is up, and keeps input from the caller's object.
+    bool Blocks(Ref<Component> caller) const;
     /// What a press on the caller reaches while the blocker is up: the caller, or the blocker's own button.
     Ref<Button> GetButtonByCaller(Ref<Button> callerButton) const;
     /// The caller, or none when it is blocked.

@@ -1,3 +1,4 @@
+#include "game/input/InputManager.h"
 #include "game/level/events/ActorEvents.h"
 
 #include "engine/base/Strings.h"
@@ -300,7 +301,7 @@ void TimelineEventCLICKABLEACTOR::Init(const Row& row)
     actor = SpawnedActorOrReport(row.actors.front(), "Trying to set clickable actor, but actor is not spawned.");
     home = FindPathTarget(row.places.front());
     ignoreClicksBetweenStops = std::ranges::count(row.args, std::string(C::IGNORE_CLICKS_IN_MOVEMENT)) > 0 &&
-                               MainManager::Config()->useController;
+                               M::IN()->IsControllerInUse();
 }
 
 void TimelineEventCLICKABLEACTOR::Skip()

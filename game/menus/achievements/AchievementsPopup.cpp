@@ -8,6 +8,9 @@
 #include "game/core/C.h"
 #include "game/core/ConfigManager.h"
 #include "game/core/M.h"
+#include "game/input/navigation/SelectableMap.h"
+#include "game/input/navigation/SelectableSlot.h"
+#include "game/input/navigation/SlotSpawners.h"
 #include "game/menus/achievements/AchievementsConfig.h"
 #include "game/menus/achievements/AchievementsPopupRow.h"
 
@@ -40,6 +43,7 @@ void AchievementsPopup::Open()
 Routine AchievementsPopup::FillAndTour()
 {
     SpawnRows();
+    SetUpNavigation();
     // The rows are laid out, and their animators started, by the next frame.
     co_await NextFrame();
     for (const Row& row : rows) row->UpdateState(false);
@@ -57,6 +61,15 @@ void AchievementsPopup::SpawnRows()
         rows.push_back(object->GetComponent<AchievementsPopupRow>());
         rows.back()->Init(achievement, false);
     }
+}
+
+void AchievementsPopup::SetUpNavigation()
+{
+    const Ref<SelectableMap> map = FindInChildren<SelectableMap>();
+    if (!map || rows.empty()) return;
+    AchievementsSelectableSlotSpawner::SpawnSlots(rows);
+    AchievementsSelectableSlotSpawner::AssignNeighbours(rows);
+    map->currentSlot = rows.front()->GetComponent<SelectableSlot>();
 }
 
 Routine AchievementsPopup::TourUnseenRows()

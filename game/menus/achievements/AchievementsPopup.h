@@ -29,6 +29,7 @@ public:
 private:
     Routine FillAndTour();
     void SpawnRows();
+    void SetUpNavigation();
     Routine TourUnseenRows();
     /// A locked list is moved by the game alone.
     void SetScrollRect(bool locked);

@@ -1,13 +1,17 @@
 #include "game/menus/map/ScenePreviewPopup.h"
 
 #include "engine/scene/Schema.h"
-#include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ScrollArea.h"
 #include "game/core/M.h"
 #include "game/core/MainManager.h"
 #include "game/data/PlayerProfile.h"
+#include "game/input/InputManager.h"
+#include "game/input/navigation/SelectableMap.h"
+#include "game/input/navigation/SelectableSlot.h"
+#include "game/input/navigation/SlotSpawners.h"
 #include "game/menus/map/MapLevels.h"
 #include "game/menus/map/ScenePreviewSlot.h"
+#include "game/ui/controls/Button.h"
 
 namespace qs {
 
@@ -61,6 +65,8 @@ void ScenePreviewPopup::Populate()
     AddSlot(ScenePreviewSlot::prologue);
     for (const auto& [level, record] : M::PP()->GetLevels()) AddSlot(level);
     AddSlot(ScenePreviewSlot::epilogue);
+    ScenePreviewSelectableSlotSpawner::SpawnSlots(slots);
+    ScenePreviewSelectableSlotSpawner::AssignNeighbours(slots);
 }
 
 void ScenePreviewPopup::AddSlot(const std::string& levelName)
@@ -76,6 +82,19 @@ Routine ScenePreviewPopup::Rewind()
     co_await NextFrame();
     scrollRect->StopMovement();
     scrollRect->SetNormalizedPosition(horizontalAxis, 0);
+    SelectLatestScene();
+}
+
+void ScenePreviewPopup::SelectLatestScene()
+{
+    const Ref<SelectableMap> map = FindInChildren<SelectableMap>();
+    const Ref<ScenePreviewSlot> latest = GetSlotByLevel(PlayerProfile::GetPreviousLevel(M::PP()->GetCurrentLevel()));
+    if (!map || !latest) return;
+    map->MoveSelection(latest->IntroButton()->GetComponent<SelectableSlot>());
+    if (!M::IN()->IsControllerInUse()) return;
+    const float place =
+        InverseLerp(0, static_cast<float>(Count(slots) - 1), static_cast<float>(IndexOf(slots, latest)));
+    scrollRect->SetNormalizedPosition(horizontalAxis, place);
 }
 
 void ScenePreviewPopup::SetScrollRectVelocity(float velocity) { scrollRect->SetVelocity({velocity, 0}); }

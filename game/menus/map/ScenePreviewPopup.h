@@ -33,6 +33,7 @@ private:
     Routine Refresh();
     void Populate();
     void AddSlot(const std::string& levelName);
+    void SelectLatestScene();
     Routine Rewind();
 
     Ref<SceneObject> slotsParentTransform, contentTransform, slotTemplate;

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/InputField.h"
+#include "engine/ui/events/EventSystem.h"
 #include "game/core/C.h"
 #include "game/core/M.h"
 #include "game/core/MainManager.h"
@@ -20,6 +21,7 @@ namespace {
 
 const Registration<NewProfilePopup, Popup> registration("NewProfilePopup");
 
+constexpr char suggestedName[] = "Maren";
 constexpr std::string_view forbiddenChars = "[]()<>{}/\\!@#$%^&*+=?.,;:~_";
 
 std::string AsStored(const std::string& name) { return JSONSerializationMethods::RemoveEscapeChars(name); }
@@ -38,7 +40,8 @@ void NewProfilePopup::Describe(Schema<NewProfilePopup>& schema)
     schema.Field("nameInput", &NewProfilePopup::nameInput)
         .Field("acceptButton", &NewProfilePopup::acceptButton)
         .Field("backButton", &NewProfilePopup::backButton)
-        .Field("minCharacters", &NewProfilePopup::minCharacters);
+        .Field("minCharacters", &NewProfilePopup::minCharacters)
+        .Operation("AcceptOrSuggest", &NewProfilePopup::AcceptOrSuggest);
 }
 
 void NewProfilePopup::OnFirstFrame()
@@ -75,6 +78,9 @@ bool NewProfilePopup::Escape()
 
 void NewProfilePopup::Update()
 {
+    // On a selected button the key presses that.
+    const Ref<SceneObject> selected = EventSystem::Current().Selected();
+    if (selected && selected != nameInput->Object()) return;
     if (Input::Keyboard(Key::Return).down || Input::Keyboard(Key::KeypadEnter).down) Accept();
 }
 
@@ -111,6 +117,15 @@ void NewProfilePopup::Accept()
     }
     StoreName();
     Close();
+}
+
+void NewProfilePopup::AcceptOrSuggest()
+{
+    if (acceptButton->Interactable()) return Accept();
+    std::string name = suggestedName;
+    for (int number = 2; Contains(M::PP()->GetSlotsNames(), name); ++number)
+        name = std::string(suggestedName) + " " + std::to_string(number);
+    nameInput->SetText(name);
 }
 
 void NewProfilePopup::StoreName()

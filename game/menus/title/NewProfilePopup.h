@@ -25,6 +25,8 @@ private:
     void Update() override;
     void OnValueChanged();
     void Accept();
+    /// For a controller, which cannot type: accepts the name, or fills one in when there is none to accept.
+    void AcceptOrSuggest();
     void StoreName();
 
     Ref<InputField> nameInput;

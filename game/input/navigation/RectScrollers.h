@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace qs {
+
+class RectTransform;
+
+/// On or above a map's object, it brings the slot that is about to be selected into view.
+class IRectScroller : public Component {
+public:
+    static void Describe(Schema<IRectScroller>& schema);
+
+    /// What lies outside the list, such as a close button, needs no scrolling.
+    bool IfObjectFitsRect(Ref<SceneObject> subject) const;
+    virtual void ScrollToObject(Ref<SceneObject> subject) = 0;
+
+protected:
+    /// The part of the list that can be seen.
+    Ref<RectTransform> containerRect;
+};
+
+/// Beside a `ScenePreviewPopup`. It gives the strip a push.
+class ScenePreviewRectScroller : public IRectScroller {
+public:
+    void ScrollToObject(Ref<SceneObject> subject) override;
+};
+
+/// Beside an `AchievementsPopup`.
+class AchievementsRectScroller : public IRectScroller {
+public:
+    void ScrollToObject(Ref<SceneObject> subject) override;
+
+private:
+    RoutineHandle scrolling;
+};
+
+} // namespace qs
