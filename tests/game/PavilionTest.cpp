@@ -1,0 +1,20 @@
+#include "tests/game/HintPlayer.h"
+
+namespace qs {
+namespace {
+
+class PavilionTest : public HintPlayerTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(PavilionTest, HintsEarnAStarAndSkillEarnsEverything)
+{
+    const PlayResult beginner = PlayByHints(GetParam(), {.reaction = 1, .difficulty = 1});
+    EXPECT_TRUE(beginner.finished && beginner.stars >= 1) << beginner.ToString();
+
+    const PlayResult expert = PlayByHints(GetParam(), {.difficulty = 2, .skilled = true});
+    EXPECT_TRUE(expert.finished && expert.stars == 3 && expert.sideObjectiveWon == true) << expert.ToString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, PavilionTest, testing::Values("3_1", "3_2", "3_3", "3_4"));
+
+} // namespace
+} // namespace qs
