@@ -1,6 +1,7 @@
 #include "engine/platform/Device.h"
 
 #include "engine/base/Console.h"
+#include "engine/base/Enum.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/World.h"
 
@@ -19,6 +20,8 @@ struct HeadlessClipboard : Service {
 };
 
 bool IsHeadless() { return World::Current().GetSettings().headless; }
+
+bool IsModem(std::string_view name) { return name.starts_with("ww") || name.starts_with("rmnet"); }
 
 } // namespace
 
@@ -56,15 +59,20 @@ bool OpenLink(const std::string& link)
     return true;
 }
 
-bool IsNetworkReachable()
+Connection CurrentConnection()
 {
+    const char* stated = std::getenv("QUAYSIDE_CONNECTION");
+    if (const auto connection = EnumFromName<Connection>(stated ? stated : "")) return *connection;
+
     ifaddrs* first = nullptr;
-    if (getifaddrs(&first) != 0) return false;
+    if (getifaddrs(&first) != 0) return Connection::None;
     const std::unique_ptr<ifaddrs, void (*)(ifaddrs*)> list(first, freeifaddrs);
+    Connection best = Connection::None;
     for (const ifaddrs* entry = first; entry; entry = entry->ifa_next) {
-        if ((entry->ifa_flags & IFF_RUNNING) && !(entry->ifa_flags & IFF_LOOPBACK)) return true;
+        if (!(entry->ifa_flags & IFF_RUNNING) || (entry->ifa_flags & IFF_LOOPBACK)) continue;
+        best = std::max(best, IsModem(entry->ifa_name) ? Connection::MobileData : Connection::LocalArea);
     }
-    return false;
+    return best;
 }
 
 int DisplayCount() { return IsHeadless() ? 1 : SDL_GetNumVideoDisplays(); }

@@ -18,8 +18,11 @@ void SetClipboardText(const std::string& text);
 /// Hands a link to the desktop, without a shell. False when it is no link or nothing could be started.
 bool OpenLink(const std::string& link);
 
-/// Whether any network interface other than the loopback is up.
-bool IsNetworkReachable();
+enum class Connection { None, MobileData, LocalArea };
+
+/// The cheapest kind of network interface that is up, the loopback aside. The environment variable QUAYSIDE_CONNECTION,
+/// set to one of these names, speaks for the interfaces: they cannot tell of a phone's hotspot, say.
+Connection CurrentConnection();
 
 int DisplayCount();
 

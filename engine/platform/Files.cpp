@@ -29,11 +29,11 @@ std::error_code WriteSynced(const fs::path& file, std::string_view bytes)
 
 } // namespace
 
-std::error_code ReplaceFile(const fs::path& file, std::string_view bytes)
+std::error_code ReplaceFile(const fs::path& file, std::string_view bytes, const char* temporaryExtension)
 {
     std::error_code ignored;
     fs::create_directories(file.parent_path(), ignored);
-    const fs::path temporary = file.string() + ".tmp";
+    const fs::path temporary = file.string() + temporaryExtension;
     std::error_code error = WriteSynced(temporary, bytes);
     if (!error) fs::rename(temporary, file, error);
     if (error) fs::remove(temporary, ignored);

@@ -56,6 +56,10 @@ const std::vector<Picture>& PictureStore::Sheet(const std::string& name)
     if (const auto known = sheets.find(name); known != sheets.end()) return known->second;
 
     const std::string file = artFolder + name + indexExtension;
+    // A missing one is not remembered: it may yet come with a bundle.
+    static const std::vector<Picture> none;
+    if (!Content::Exists(file)) return none;
+
     const std::size_t earlierPages = pages.size();
     std::vector<Picture> sheet;
     int lineNumber = 0;

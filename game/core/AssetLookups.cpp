@@ -10,33 +10,38 @@
 #include "game/core/M.h"
 #include "game/localisation/LanguageConfig.h"
 #include "game/localisation/LanguageManager.h"
+#include "game/packages/Bundles.h"
 
-// Routines, although they never wait: with content packages each would first have to fetch its bundle.
+// These routines wait only with content packages, for their bundles.
 namespace qs {
+
+using Bundles::Shelf;
 
 Routine MainManager::LoadLanguageFonts(C::SupportedLanguages language)
 {
     const std::string fontName = M::CFG()->languageConfig->GetFontNameByLanguage(language);
+    const std::string bundleName = "ab_font_" + fontName;
+    co_await Bundles::RequestAssetBundle(bundleName, Shelf::Fonts);
     M::LGM()->fonts = LoadAssetFolder<Font>(fontName.empty() ? "Fonts" : "Fonts/" + fontName);
-    co_return;
 }
 
 Routine MainManager::LoadLanguageSprites(std::string languageName, PicturesSetter setter)
 {
+    const std::string bundleName = "ab_language_" + languageName;
+    co_await Bundles::RequestAssetBundle(bundleName, Shelf::Language);
     setter(LoadAssetFolder<Picture>("Localization/" + ToLower(languageName)));
-    co_return;
 }
 
 Routine MainManager::LoadLevelMiniatures(PicturesSetter setter)
 {
+    co_await Bundles::RequestAssetBundle("ab_sceneminiatures", Shelf::Miniatures);
     setter(LoadAssetFolder<Picture>("SceneMiniatures"));
-    co_return;
 }
 
 Routine MainManager::LoadLoadingCharacter(std::function<void(Ref<SceneObject>)> setter)
 {
+    co_await Bundles::RequestAssetBundle("ab_loading", Shelf::WholeRun);
     if (const Ref<SceneObject> character = LoadTemplate("LoadingScreen/LoadingCharacter")) setter(character);
-    co_return;
 }
 
 Asset<AnimatorController> MainManager::GetAnimatorController(Root::AnimatorSkinType skinType) const
@@ -46,10 +51,22 @@ Asset<AnimatorController> MainManager::GetAnimatorController(Root::AnimatorSkinT
     return found == skins.end() ? nullptr : LoadAsset<AnimatorController>(found->second);
 }
 
-void MainManager::UnloadLevelMiniaturesAssetBundle() { ReleaseUnusedResources(); }
+void MainManager::UnloadLevelMiniaturesAssetBundle()
+{
+    Bundles::Unload(Shelf::Miniatures);
+    ReleaseUnusedResources();
+}
 
-void MainManager::UnloadLanguageAssetBundle() { ReleaseUnusedResources(); }
+void MainManager::UnloadLanguageAssetBundle()
+{
+    Bundles::UnloadPrevious(Shelf::Language);
+    ReleaseUnusedResources();
+}
 
-void MainManager::UnloadFontAssetBundle() { ReleaseUnusedResources(); }
+void MainManager::UnloadFontAssetBundle()
+{
+    Bundles::UnloadPrevious(Shelf::Fonts);
+    ReleaseUnusedResources();
+}
 
 } // namespace qs

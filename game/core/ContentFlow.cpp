@@ -7,6 +7,7 @@
 #include "game/devtools/DebugManager.h"
 #include "game/level/LevelManager.h"
 #include "game/localisation/LangManager.h"
+#include "game/packages/Bundles.h"
 #include "game/packages/DownloadManager.h"
 #include "game/simulation/scoring/GameplayManager.h"
 #include "game/ui/UIManager.h"
@@ -33,6 +34,7 @@ void MainManager::PlayNextContent()
         startingContentQueue.pop_front();
     }
     if (content == ContentType::GamePlay) SetLevelID(M::PP()->GetCurrentLevel());
+    Bundles::Unload(Bundles::Shelf::Splash);
     PlayContent(content, contentType);
 }
 

@@ -12,6 +12,7 @@
 #include "game/input/InputManager.h"
 #include "game/level/LevelManager.h"
 #include "game/menus/LoadingMenu.h"
+#include "game/packages/Bundles.h"
 #include "game/ui/UIManager.h"
 
 namespace qs {
@@ -134,6 +135,7 @@ Routine MainManager::TakeDownContent()
     ui->loadingMenu->Enable();
 
     for (const Ref<SceneObject> theme : std::exchange(spawnedThemes, {})) Destroy(theme);
+    Bundles::Unload(Bundles::Shelf::Content);
     ReleaseUnusedResources();
 }
 
@@ -165,6 +167,8 @@ Routine MainManager::LoadContent()
 
 Routine MainManager::LoadSceneWithoutBar(std::string sceneName)
 {
+    const std::string bundleName = C::ASSET_BUNDLE_SCENE_PREFIX + sceneName;
+    co_await Bundles::RequestAssetBundle(bundleName, Bundles::Shelf::Content);
     const Operations loads = LoadScenes({sceneName});
     co_await WaitForAll(loads);
     M::TM()->SetCurrentTheme(contentType, 0, 0, -1);

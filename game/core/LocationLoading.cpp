@@ -16,6 +16,7 @@
 #include "game/level/LevelManager.h"
 #include "game/level/stage/Togglable.h"
 #include "game/menus/LoadingMenu.h"
+#include "game/packages/Bundles.h"
 #include "game/simulation/actors/Actor.h"
 #include "game/simulation/customers/OrderManager.h"
 #include "game/ui/UIManager.h"
@@ -61,6 +62,17 @@ float TimeProgress(float startTime)
     return minTime > 0 ? (Time::Now() - startTime) / minTime : 1;
 }
 
+int TemplateCount(const LevelSheetData& row) { return Count(row.actors) + Count(row.themes) + 1; }
+
+/// They take up the templates' share of the bar.
+Routine LoadBundlesUnderBar(const LevelSheetData& row, float startTime)
+{
+    const float share = static_cast<float>(TemplateCount(row)) / (TemplateCount(row) + setUpWork);
+    return Bundles::RequestLevelBundles(row, [=](float arrived) {
+        M::UI()->loadingMenu->SetProgress(std::min(arrived * share, TimeProgress(startTime)));
+    });
+}
+
 /// Sets up each of the actor's skeletons once, two a frame, so that its first showing does not stall the level.
 Routine WarmUp(Ref<Actor> actor)
 {
@@ -94,13 +106,15 @@ Routine MainManager::LoadLocation(LevelSheetData row)
     LoadLevelSheets(row);
 
     const float startTime = Time::Now();
+    screen->ResetProgressBar();
+    co_await LoadBundlesUnderBar(row, startTime);
+
     LocationTemplates templates;
     templates.actors = LoadResources("Actors", row.actors);
     templates.themes = LoadResources("Themes", row.themes);
     templates.level = LoadResource("Level", levelID);
 
     float shownProgress = 0;
-    screen->ResetProgressBar();
     co_await LoadScenesUnderBar(row, startTime, shownProgress);
     co_await PreloadActors(templates, shownProgress);
     SpawnLevel(row, templates);
@@ -139,7 +153,7 @@ void MainManager::LoadLevelSheets(const LevelSheetData& row)
 
 Routine MainManager::LoadScenesUnderBar(const LevelSheetData& row, float startTime, float& shownProgress)
 {
-    const int templateCount = Count(row.actors) + Count(row.themes) + 1;
+    const int templateCount = TemplateCount(row);
     const auto targetProgress = static_cast<float>(templateCount + setUpWork);
 
     // The loading screen gets a frame to itself before the heavy reading begins.

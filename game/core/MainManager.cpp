@@ -23,6 +23,7 @@
 #include "game/localisation/LangManager.h"
 #include "game/localisation/LanguageConfig.h"
 #include "game/localisation/LanguageManager.h"
+#include "game/packages/Bundles.h"
 #include "game/packages/DownloadManager.h"
 #include "game/ui/UIManager.h"
 
@@ -151,6 +152,8 @@ Routine MainManager::StartUp()
 
 Routine MainManager::LoadSplashScene()
 {
+    co_await Bundles::RequestAssetBundle("ab_scene_splash", Bundles::Shelf::Splash);
+    co_await Bundles::RequestAssetBundle("ab_splash", Bundles::Shelf::Splash);
     co_await Scenes::Load(splashScene);
     if (Scenes::IsLoaded(splashScene)) co_await WaitUntil(SplashAssetsReady);
     else SetSplashScreensDone();
@@ -158,6 +161,7 @@ Routine MainManager::LoadSplashScene()
 
 Routine MainManager::LoadConfigScene()
 {
+    co_await Bundles::RequestAssetBundle("ab_scene_config", Bundles::Shelf::WholeRun);
     // It is read while the splash screens play, and comes into play after the last of them.
     const std::shared_ptr<SceneLoad> load = Scenes::Load(configScene);
     load->held = true;

@@ -10,7 +10,6 @@
 #include "game/core/MainManager.h"
 #include "game/level/LevelManager.h"
 #include "game/localisation/LanguagePopup.h"
-#include "game/menus/DownloadManagerPopup.h"
 #include "game/menus/IngameMenu.h"
 #include "game/menus/LoadingMenu.h"
 #include "game/menus/SummaryPopup.h"
@@ -29,6 +28,8 @@
 #include "game/menus/title/MainMenu.h"
 #include "game/menus/title/NewProfilePopup.h"
 #include "game/menus/title/PrivacyPolicyPopup.h"
+#include "game/packages/Bundles.h"
+#include "game/packages/DownloadManagerPopup.h"
 #include "game/ui/ButtonBlocker.h"
 #include "game/ui/MenuBackground.h"
 #include "game/ui/bubbles/BubbleCanvas.h"
@@ -121,6 +122,7 @@ void UIManager::OnCreated()
 void UIManager::Init()
 {
     cameraManager->Init();
+    Bundles::OpenAssetBundle("ab_animators", Bundles::Shelf::WholeRun);
     for (const Ref<Popup>& popup : UIPopups()) Guarded(popup.Get(), [&] { popup->Init(); });
     for (const Ref<Popup>& popup : StoryPopups()) popup->Init();
     buttonBlocker->Init();

@@ -16,6 +16,7 @@
 #include "game/core/MainManager.h"
 #include "game/devtools/viewer/AnimationViewerList.h"
 #include "game/level/LevelManager.h"
+#include "game/packages/Bundles.h"
 #include "game/simulation/actors/Actor.h"
 #include "game/ui/UIManager.h"
 
@@ -95,7 +96,9 @@ void AnimationViewer::ReopenRows()
 
 void AnimationViewer::Populate(const std::string& actorName, int skeletonIndex)
 {
-    const Ref<SceneObject> figure = LoadTemplate("Actors/" + C::GetActorTemplateName(actorName));
+    const std::string templateName = C::GetActorTemplateName(actorName);
+    Bundles::OpenAssetBundle(C::ASSET_BUNDLE_PREFIX + templateName, Bundles::Shelf::Viewer);
+    const Ref<SceneObject> figure = LoadTemplate("Actors/" + templateName);
     if (!figure) return;
 
     const Ref<AnimationViewerList> row =
@@ -121,6 +124,7 @@ void AnimationViewer::DestroyViewerList(Ref<AnimationViewerList> row)
 void AnimationViewer::Clear()
 {
     while (!horizontalLists.empty()) DestroyViewerList(horizontalLists.back());
+    Bundles::Unload(Bundles::Shelf::Viewer);
     ReleaseUnusedResources();
 }
 

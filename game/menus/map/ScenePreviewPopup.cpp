@@ -47,6 +47,7 @@ void ScenePreviewPopup::Open()
 void ScenePreviewPopup::Close()
 {
     sceneMiniatures.clear();
+    M::MM()->UnloadLevelMiniaturesAssetBundle();
     Popup::Close();
 }
 
