@@ -72,7 +72,7 @@ void LevelButton::RefreshLabel()
 
     const int requestedLocation = MainManager::SplitLevelID(MainManager::SceneName()).locationNo;
     if (LocationOf(levelName) == std::to_string(requestedLocation)) button->SetEnabled(true);
-    if (looksLocked && levelData->type == "ML") Object()->SetActive(false);
+    if (levelData->type == "ML" && StateToShow() == "Locked") Object()->SetActive(false);
 }
 
 void LevelButton::RefreshStarSprites()

@@ -158,6 +158,7 @@ TEST_F(AchievementsTest, TheAlbumShowsTheMomentsReachedAndIsItselfAnAchievement)
 {
     const Ref<StoryAchievementsConfig> story = M::CFG()->storyAchievementsConfig;
     story->FindByTitle("story_charter")->Score(1, false);
+    SkipMenuTutorials();
     Show(ContentType::Collectibles);
     RunFor(1s);
     Click({"Room/Album"});

@@ -16,6 +16,7 @@ protected:
 
     void Visit()
     {
+        SkipMenuTutorials();
         Show(ContentType::Collectibles);
         RunFor(1s);
     }

@@ -102,7 +102,7 @@ TEST_P(MapJourneyTest, LeadsToAMysteryAndOnToTheNextPlace)
     Win();
     RunFor(6s);
     // Without its animation the score is done with before the mystery has a button to be found by.
-    if (!GetParam()) Click({"Mystery1/Tile"});
+    if (!GetParam()) Click({"LocationPopup/Panel/Close", "Cafe/Sign/Pin", "Mystery1/Tile"});
     EXPECT_FALSE(IsShown("LocationPopup"));
     EXPECT_EQ(SkinOf("Attic/Sign/Pin"), Skin::locationMarkerMysteryCurrent);
     Click({"Attic/Sign/Pin"});

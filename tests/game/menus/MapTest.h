@@ -40,8 +40,7 @@ protected:
     void OpenMapAt(const std::string& level)
     {
         BootAs("Ada");
-        for (const char* id : {"Welcome", "LevelBar", "RoomButton", "Memories", "FirstMystery"})
-            M::PP()->SetSeenUITutorial(id);
+        SkipMenuTutorials();
         Reach(level);
         Click({"MainMenu/Play"});
         RunFor(2s);

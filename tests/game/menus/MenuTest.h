@@ -21,6 +21,14 @@ protected:
         EnterName(name);
     }
 
+    /// They would block every click but the one they ask for.
+    static void SkipMenuTutorials()
+    {
+        for (const char* id : {"Welcome", "LevelBar", "RoomButton", "Memories", "FirstMystery", "FirstKeepsake", "TheAlbum"}) {
+            M::PP()->SetSeenUITutorial(id);
+        }
+    }
+
     void EnterName(const std::string& name) { ASSERT_TRUE(Play("type \"" + name + "\"\nkey enter\nwait 0.5")); }
 
     /// One after another, with time for each popup to come or go.

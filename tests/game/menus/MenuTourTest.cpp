@@ -27,6 +27,7 @@ protected:
     /// Escape backs out of anything, and what it leads to has to be in working order.
     void ExpectWayBackToTitle()
     {
+        RunFor(3s);
         for (int tries = 0; tries < 20 && (!IsShown("Menus/MainMenu") || IsAnyPopupOpen()); ++tries) {
             const bool leavingLevel =
                 M::MM()->GetContentType() == ContentType::GamePlay && IsShown("Dialogs/Confirmation");
@@ -34,7 +35,7 @@ protected:
             RunFor(1.5s);
         }
         RunFor(1s);
-        EXPECT_TRUE(IsShown("Menus/MainMenu"));
+        EXPECT_TRUE(IsShown("Menus/MainMenu")) << "stuck after " << Logged().back();
         for (const char* cover : {"Interface/Curtain", "PopupDim", "ButtonBlocker"})
             EXPECT_FALSE(IsShown(cover)) << cover;
         EXPECT_EQ(Time::Scale(), 1);
