@@ -97,6 +97,8 @@ void LevelManager::Init(const LevelSheet::LevelSheetData& data) { StartLevel(dat
 void LevelManager::Restart()
 {
     M::GM()->Clear();
+    // A preview starts its scene again, and not a whole day's play that would count for nothing.
+    if (IsPreview()) targetTimelineType = timelineTypeToFinishAfter;
     M::MM()->PlayActiveLevel();
 }
 

@@ -205,6 +205,28 @@ TEST_F(MapTest, EveryLevelHasItsBriefingItsEnvironmentsAndItsMiniatures)
     EXPECT_EQ(Briefed(), "");
 }
 
+TEST_F(MapTest, TheBriefingOffersAChoiceAndRunsQueuedActionsOneAFrame)
+{
+    OpenMapAt("1_1");
+    Click({"Cafe/Sign/Pin"});
+    const Ref<BriefingPopup> briefing = M::UI()->briefingPopup;
+    std::string done;
+    briefing->EnqueueMainThreadAction([&] {
+        briefing->EnqueueMainThreadAction([&] { done += "second "; });
+        done += "first ";
+    });
+    RunFrames();
+    EXPECT_EQ(done, "first ");
+
+    briefing->ShowChoiceButtons(
+        true, [&] { done += "stale "; }, [&] { done += "no"; });
+    briefing->ShowChoiceButtons(
+        true, [&] { done += "yes "; }, nullptr);
+    EXPECT_FALSE(IsShown("Briefing/Panel/Content/Play"));
+    Click({"Choice/Yes", "Choice/No"});
+    EXPECT_EQ(done, "first second yes no");
+}
+
 TEST_F(MapTest, OnlyScenesThatWereSeenAreOffered)
 {
     OpenMapAt("1_2");

@@ -24,7 +24,8 @@ protected:
     /// They would block every click but the one they ask for.
     static void SkipMenuTutorials()
     {
-        for (const char* id : {"Welcome", "LevelBar", "RoomButton", "Memories", "FirstMystery", "FirstKeepsake", "TheAlbum"}) {
+        for (const char* id :
+             {"Welcome", "LevelBar", "RoomButton", "Memories", "FirstMystery", "FirstKeepsake", "TheAlbum"}) {
             M::PP()->SetSeenUITutorial(id);
         }
     }

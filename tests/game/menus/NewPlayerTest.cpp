@@ -7,14 +7,21 @@
 namespace qs {
 namespace {
 
-using NewPlayerTest = MenuTest;
+class NewPlayerTest : public MenuTest {
+protected:
+    /// The room and an achievement come early, so that one level is enough to see it all.
+    void LaunchAbridged()
+    {
+        Set("AchievementCompleteLevel.stages=[{goal: 1, icon: UI/Hud/trophy}]");
+        Set("MainConfig.collectiblesRequiredLevel=1_1");
+        Launch();
+    }
+};
 
 TEST_F(NewPlayerTest, FindsEverythingAsItWasLeftOnTheFirstEvening)
 {
     const auto steps = [](const char* name) { return ReadFile(BuildFolder() / "play" / name).value(); };
-    // The room opens a level early, so that one level is enough to see it all.
-    Set("MainConfig.collectiblesRequiredLevel=1_1");
-    Launch();
+    LaunchAbridged();
     ASSERT_TRUE(Play(
         ReplaceAll(steps("new_player.steps"), "# Here the test plays levels/1_1.steps.", steps("levels/1_1.steps"))));
     EXPECT_TRUE(World::Current().IsQuitRequested());
@@ -23,7 +30,7 @@ TEST_F(NewPlayerTest, FindsEverythingAsItWasLeftOnTheFirstEvening)
     const float volume = Preferences::GetFloat(C::MUSIC_VOLUME_KEY);
 
     Quit();
-    Launch();
+    LaunchAbridged();
     ASSERT_TRUE(Play("until \"Menu / Content Type;MainMenu\"\nwait 1"));
     EXPECT_EQ(M::PP()->GetSelectedSlot().Encode(), profile);
     EXPECT_EQ(M::PP()->GetCurrentName(), "Kim");
