@@ -192,6 +192,11 @@ Ref<Component> SkilledPlayer::StationFor(Ref<Item> item) const
         return needsMe && Main()->HasRoom() ? cooker : nullptr;
     }
     for (const Ref<ItemMaker> maker : catalogue.GetItemMakers(item)) {
+        // Any maker but the pile itself only refills it.
+        if (const Ref<Stocker> pile = item->GetComponent<Stocker>(); pile && pile != maker->stocker) {
+            if (pile->Count() == 0) return maker;
+            continue;
+        }
         const Ref<Item> input = std::ranges::find(maker->recipes, item, &ItemMaker::Recipe::output)->input;
         if (input) return Main()->virtualItem == input || Main()->HasInventoryItem(input) ? maker : StationFor(input);
         if (Main()->HasRoom() && (!maker->stocker || maker->stocker->Count() > 0)) return maker;
