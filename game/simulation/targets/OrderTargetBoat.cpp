@@ -71,6 +71,8 @@ Routine OrderTargetBoat::Return(Vec3 mooring)
 {
     co_await Move(mooring);
     away = false;
+    // Also when its guest goes on to another order rather than to pay: only cleaning frees the parking for the next.
+    if (cleanable) SetDirty(true);
 }
 
 Routine OrderTargetBoat::Move(Vec3 target)
@@ -108,7 +110,6 @@ Routine OrderTargetBoat::DistantBoatMove()
 
 Routine OrderTargetBoat::ProceedToCheckout(Ref<Customer> guest)
 {
-    if (cleanable) SetDirty(true);
     if (!TakesPayment()) FollowersRelease(guest->followers);
     co_await OrderTargetOccupiable::ProceedToCheckout(guest);
 }

@@ -84,6 +84,18 @@ TEST_F(PlacesTest, ASecondBoatWaitsForTheMooring)
     Await("Fisher", Step::Checkout);
 }
 
+TEST_F(PlacesTest, ABoatWhoseGuestOrdersAgainElsewhereCanBeCleanedAway)
+{
+    Begin("ORDER | 0 | Granny | BOAT(key=RedKey)&Counter | Cake & Coffee");
+    Work("RedKey");
+    const Ref<Customer> granny = Await("Granny", Step::Order);
+    Work("Cake RedBoat");
+    ASSERT_TRUE(RunUntil([&] { return granny->orderTarget->Name() == "Counter"; }, 30s));
+
+    Work("RedBoat");
+    EXPECT_TRUE(Get<OrderTargetSlot>("Mooring")->Enabled());
+}
+
 TEST_F(PlacesTest, ASimpleServiceHoldsItsDialogueAndSendsTheGuestOn)
 {
     Begin("SIMPLE_SERVICE | 0 | Granny | Deckchair(dlg,tgt=TABLE)");
