@@ -16,6 +16,7 @@
 #include "game/simulation/customers/Order.h"
 #include "game/simulation/customers/OrderManager.h"
 #include "game/simulation/operatives/CheckoutRegister.h"
+#include "game/simulation/production/ItemCooker.h"
 #include "game/ui/hud/ItemView.h"
 
 namespace qs {
@@ -96,6 +97,9 @@ void HintManager::HideWhenFollowed()
     });
     hideWhen(events.ItemWasted, [](Hint hint, auto) { return bool(hint.target->GetComponent<ItemView>()); });
     hideWhen(events.ItemPicked, [](Hint, Ref<Operative> operative, auto) { return !operative->HasRoom(); });
+    hideWhen(events.CookerChangeState, [](Hint hint, Ref<ItemCooker> cooker, CookerState state, auto) {
+        return state == CookerState::Burned && hint.target->Object() == cooker->Object();
+    });
     hideWhen(events.OrderTargetSetDirty, [](Hint hint, Ref<OrderTarget> place, bool isDirty) {
         return !isDirty && hint.target->Object() == place->Object();
     });

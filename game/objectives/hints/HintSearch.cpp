@@ -81,7 +81,9 @@ Ref<Button> GetInventoryButtonToFree(Ref<Operative> operative, Ref<Item> item)
 Ref<Component> WayToMakeRoom(Ref<Operative> operative, const std::vector<Ref<Item>>& wanted)
 {
     const Ref<Item> spare = operative->GetFirstInventoryItemNotInList(wanted);
-    if (const Ref<Order> taker = M::OM()->FindActiveOrderContainingItem(spare)) return taker->customer->orderTarget;
+    // The order of someone who queues for a key is active too, but cannot be served yet.
+    const Ref<Order> taker = M::OM()->FindActiveOrderContainingItem(spare);
+    if (taker && taker->customer->orderTarget) return taker->customer->orderTarget;
     return GetInventoryButtonToFree(operative, spare);
 }
 

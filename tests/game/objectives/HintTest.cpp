@@ -123,6 +123,25 @@ TEST_F(HintTest, AHintOnItsWayDoesNotOutliveTheGameplay)
     EXPECT_EQ(NextHint(3s), "");
 }
 
+TEST_F(HintTest, TheArrowLeavesADishThatHasBurnt)
+{
+    Begin("ORDER | | Granny | Counter | Waffle");
+    Work("Iron");
+    HintAtOnce();
+    ASSERT_EQ(NextHint(), "Iron");
+    EXPECT_TRUE(RunUntil([] { return Hinted().empty(); }, 12s));
+}
+
+TEST_F(HintTest, AFullTrayIsNotKeptForAGuestWhoStillWaitsForABoat)
+{
+    Begin(
+        "INVENTORY | | Maren | | 1\nORDER | | Granny | Counter | Coffee\nORDER | | Hiker | BOAT(key=RedKey,igh) | Bun");
+    Work("Bun");
+    Await("Granny", Action::Order);
+    HintAtOnce();
+    EXPECT_EQ(NextHint(), "Slot_01");
+}
+
 TEST_F(HintTest, TheArrowFollowsASlotToTheOtherHud)
 {
     Begin("ORDER | | Granny | Counter | Bun");
