@@ -155,7 +155,13 @@ void SelectableMap::SelectNeighbourSlot(AxisDirection direction)
 SelectableMap::Slot SelectableMap::FindNeighbour(Slot from, AxisDirection direction) const
 {
     const Slot linked = from->GetExtendedActiveNeighbour(direction);
-    return linked || reach == Reach::Links ? linked : NearestSlotTowards(GetSlots(), from->Bounds(), direction);
+    if (linked || reach == Reach::Links) return linked;
+
+    // Entries that are scrolled out of view are reached along their list's links.
+    std::vector<Slot> inView = GetSlots();
+    if (rectScroller)
+        std::erase_if(inView, [&](const Slot& slot) { return !rectScroller->IfObjectFitsRect(slot->Object()); });
+    return NearestSlotTowards(inView, from->Bounds(), direction);
 }
 
 bool SelectableMap::HandleButtonEvent(ActionButtonType button, ActionButtonEventType event)

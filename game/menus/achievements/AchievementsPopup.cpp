@@ -65,11 +65,14 @@ void AchievementsPopup::SpawnRows()
 
 void AchievementsPopup::SetUpNavigation()
 {
-    const Ref<SelectableMap> map = FindInChildren<SelectableMap>();
-    if (!map || rows.empty()) return;
     AchievementsSelectableSlotSpawner::SpawnSlots(rows);
     AchievementsSelectableSlotSpawner::AssignNeighbours(rows);
-    map->currentSlot = rows.front()->GetComponent<SelectableSlot>();
+    if (!rows.empty()) SelectRow(rows.front());
+}
+
+void AchievementsPopup::SelectRow(Row row) const
+{
+    if (const auto map = FindInChildren<SelectableMap>()) map->MoveSelection(row->GetComponent<SelectableSlot>());
 }
 
 Routine AchievementsPopup::TourUnseenRows()
@@ -78,6 +81,7 @@ Routine AchievementsPopup::TourUnseenRows()
     const std::vector<Row> unseen = GetUnseenAchievementRows();
     for (const Row& row : unseen) {
         if (row != unseen.front()) co_await Seconds(waitBetweenRows);
+        SelectRow(row);
         co_await ScrollToRow(row, true);
     }
     SetScrollRect(false);
