@@ -185,4 +185,8 @@ void Window::SetPointerVisible(bool visible)
 #ifdef __SANITIZE_ADDRESS__
 /// Keeps libraries loaded for the leak checker: once a graphics driver is unloaded, all its caches look like leaks.
 extern "C" int dlclose(void*) { return 0; }
+
+/// SDL leaves the message bus library running at exit, in case something else in the program uses it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
