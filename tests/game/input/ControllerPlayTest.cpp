@@ -27,15 +27,10 @@ namespace {
 class ControllerPlayTest : public ControllerTest {
 protected:
     /// Puts the player there, with all before it done and no menu tutorial due.
-    static void Reach(const std::string& level)
+    static void Advance(const std::string& level)
     {
         SkipMenuTutorials();
-        for (auto& [id, record] : M::PP()->GetLevels()) {
-            if (id == level) break;
-            record.unlocked = record.completed = record.unlockAnimationPlayed = true;
-            record.stars[0] = record.introWatched = record.outroWatched = 1;
-        }
-        M::PP()->SetCurrentLevel(level);
+        Reach(level);
         M::PP()->UnlockAchievement("ach_tutorial");
     }
 
@@ -248,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(, WithoutPointerTest, testing::Bool(),
 TEST_F(ControllerPlayTest, EveryControlOfEveryMenuCanBeReached)
 {
     BootAs("Ada");
-    Reach("5_2");
+    Advance("5_2");
     M::PP()->AddCoins(20);
     Press({"up"});
     ExpectAllReachable("title");
@@ -325,7 +320,7 @@ TEST_F(ControllerPlayTest, TheSelectionIsShownOnlyToThoseWhoUseIt)
 TEST_F(ControllerPlayTest, SettingsAreChangedAndListsScrollToTheSelection)
 {
     BootAs("Ada");
-    Reach("1_2");
+    Advance("1_2");
     Press({"up"});
     Choose({"MainMenu/Settings", "Hard", "Hard", "Music/Slider"});
     EXPECT_TRUE(Get<Toggle>("Difficulties/Hard")->IsOn());

@@ -3,14 +3,14 @@
 #include "game/input/InputManager.h"
 #include "game/input/navigation/SelectableMap.h"
 #include "game/input/navigation/SelectableSlot.h"
-#include "tests/game/menus/MenuTest.h"
+#include "tests/game/menus/MapTest.h"
 
 #include <deque>
 
 namespace qs {
 
 /// The game in the hands of a player who has no pointer.
-class ControllerTest : public MenuTest {
+class ControllerTest : public MapTest {
 protected:
     using Slot = Ref<SelectableSlot>;
 

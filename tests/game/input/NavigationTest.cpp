@@ -91,6 +91,20 @@ TEST_F(NavigationTest, AStationGivesEachInteractionAButtonAndAHint)
     EXPECT_FALSE(IsShown("HintRight"));
 }
 
+TEST_F(NavigationTest, TheCursorStartsOnTheSelectionAndPrefersAReceiverToWhatCoversIt)
+{
+    Start(R"(
+- {name: Bench, components: [BoxCollider: {size: 6}, SelectableSlot, SelectableStation: {interaction1: {interactionObject: .}}]}
+- name: Thimble
+  position: [1, 0, 1]
+  components: [BoxCollider, CursorReceiver, ClickCallback: {callback: {target: ., call: SetActive, with: false}}])");
+    ASSERT_TRUE(Play("pad rb down\nwait 0.1\npad south"));
+    EXPECT_TRUE(IsShown("Thimble"));
+    ASSERT_TRUE(Play("stick 1 0\nwait 0.2\nstick 0 0\nwait 0.1\npad south\npad rb up\nwait 0.1"));
+    EXPECT_FALSE(IsShown("Thimble"));
+    EXPECT_EQ(Selected(), "Bench");
+}
+
 TEST_F(NavigationTest, TheLatestMapIsCurrentUnlessItAppearsBehindAPopup)
 {
     Start(R"(
