@@ -3,9 +3,9 @@
 namespace qs {
 namespace {
 
-class PavilionTest : public HintPlayerTest, public testing::WithParamInterface<const char*> {};
+class StarThresholdTest : public HintPlayerTest, public testing::WithParamInterface<const char*> {};
 
-TEST_P(PavilionTest, HintsEarnAStarAndSkillEarnsEverything)
+TEST_P(StarThresholdTest, HintsEarnAStarAndSkillEarnsEverything)
 {
     const PlayResult beginner = PlayByHints(GetParam(), {.reaction = 1, .difficulty = 1});
     EXPECT_TRUE(beginner.finished && beginner.stars >= 1) << beginner.ToString();
@@ -14,7 +14,8 @@ TEST_P(PavilionTest, HintsEarnAStarAndSkillEarnsEverything)
     EXPECT_TRUE(expert.finished && expert.stars == 3 && expert.sideObjectiveWon == true) << expert.ToString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, PavilionTest, testing::Values("3_1", "3_2", "3_3", "3_4"));
+INSTANTIATE_TEST_SUITE_P(Cafe, StarThresholdTest, testing::Values("1_1", "1_2", "1_3", "1_4", "1_5"));
+INSTANTIATE_TEST_SUITE_P(Pavilion, StarThresholdTest, testing::Values("3_1", "3_2", "3_3", "3_4"));
 
 } // namespace
 } // namespace qs
