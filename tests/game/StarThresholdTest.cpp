@@ -16,6 +16,7 @@ TEST_P(StarThresholdTest, HintsEarnAStarAndSkillEarnsEverything)
 
 INSTANTIATE_TEST_SUITE_P(Cafe, StarThresholdTest, testing::Values("1_1", "1_2", "1_3", "1_4", "1_5"));
 INSTANTIATE_TEST_SUITE_P(Pavilion, StarThresholdTest, testing::Values("3_1", "3_2", "3_3", "3_4"));
+INSTANTIATE_TEST_SUITE_P(Boathouse, StarThresholdTest, testing::Values("5_1", "5_2", "5_3"));
 
 } // namespace
 } // namespace qs
