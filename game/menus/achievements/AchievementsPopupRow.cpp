@@ -50,6 +50,7 @@ void AchievementsPopupRow::Describe(Schema<AchievementsPopupRow>& schema)
         .Field("currentStageIcon", &AchievementsPopupRow::currentStageIcon)
         .Field("title", &AchievementsPopupRow::title)
         .Field("description", &AchievementsPopupRow::description)
+        .Field("untitledMessage", &AchievementsPopupRow::untitledMessage)
         .Field("progress", &AchievementsPopupRow::progress)
         .Field("star1", &AchievementsPopupRow::star1)
         .Field("star2", &AchievementsPopupRow::star2)
@@ -81,14 +82,23 @@ void AchievementsPopupRow::UpdateState(bool forceUnlocked)
     currentStageIcon->SetPicture(currentStage.icon);
     previousStageIcon->SetPicture(previousStage.icon);
     previousStageIcon->SetColor(hasPreviousStage ? white : black);
+    ShowTexts();
+
+    if (forceUnlocked || (unlocked && Seen())) ShowAsUnlocked();
+    else currentStageIcon->SetColor(transparent);
+}
+
+void AchievementsPopupRow::ShowTexts()
+{
     // A story moment has no name to show.
     const std::string titleKey = achievement->MessageTitle();
     title->SetText(titleKey.empty() ? "" : Translate(titleKey));
     description->SetText(Translate(achievement->description));
     progress->SetText(fmt::format("{} / {}", achievement->Count(), shownGoal));
-
-    if (forceUnlocked || (unlocked && Seen())) ShowAsUnlocked();
-    else currentStageIcon->SetColor(transparent);
+    if (!untitledMessage) return;
+    untitledMessage->SetText(description->GetText());
+    untitledMessage->Object()->SetActive(titleKey.empty());
+    description->Object()->SetActive(!titleKey.empty());
 }
 
 void AchievementsPopupRow::ShowAsUnlocked()

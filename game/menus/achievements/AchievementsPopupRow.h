@@ -44,11 +44,14 @@ private:
     std::vector<Ref<AchievementStar>> Stars() const { return {star1, star2, star3}; }
     void UnlockStars(bool forceInstant);
     void Unlock();
+    void ShowTexts();
     void ShowAsUnlocked();
     void ShowCurrentIcon();
 
     Ref<Image> previousStageIcon, currentStageIcon;
     Ref<Text> title, description, progress;
+    /// Optional: shows the description in the place of both texts, for an achievement without a name.
+    Ref<Text> untitledMessage;
     Ref<AchievementStar> star1, star2, star3;
 
     Ref<Achievement> achievement;

@@ -126,6 +126,18 @@ TEST_F(AchievementsTest, ToastsFollowOneAnotherAndSeveralGoalsUnlockOnce)
     EXPECT_FALSE(IsShown("AchievementToast"));
 }
 
+TEST_F(AchievementsTest, AStoryMomentsToastLeavesNoBlankTitleLine)
+{
+    M::CFG()->storyAchievementsConfig->FindByTitle("story_first_swim")->Score(1, true);
+    Named("ach_tutorial")->Score(1, true);
+    const std::string toast = "AchievementToast/Panel/Row/";
+    RunFor(1s);
+    EXPECT_EQ(TextOf(toast + "Message"), Translate("story_new_photo"));
+    EXPECT_TRUE(IsShown(toast + "Message") && !IsShown(toast + "Description"));
+    RunFor(3s);
+    EXPECT_TRUE(IsShown(toast + "Description") && !IsShown(toast + "Message"));
+}
+
 TEST_F(AchievementsTest, TheListCatchesUpWithTheRecordsAndShowsEveryUnseenStage)
 {
     for (const char* level : {"1_1", "1_2", "1_3", "1_4", "2_1"}) M::PP()->GetLevelData(level)->critter = 0;
