@@ -1,5 +1,5 @@
-#include "game/input/InputManager.h"
 #include "game/level/events/ActorEvents.h"
+#include "game/input/InputManager.h"
 
 #include "engine/base/Strings.h"
 #include "engine/scene/Schema.h"
@@ -38,6 +38,13 @@ const EventRegistration<TimelineEventTRYREACHTARGET> tryReachRegistration("Timel
 const EventRegistration<TimelineEventINVENTORY> inventoryRegistration("TimelineEventINVENTORY");
 
 void Report(const std::string& problem, const std::string& value = {}) { M::DM()->LogTimelineError(problem, value); }
+
+/// For the events to which a skip is the same as a play, down to the line in the event log.
+void AnnounceAndFinish(TimelineEvent& event)
+{
+    if (!event.started) event.TimelineEvent::Play();
+    event.Finish();
+}
 
 /// A new figure from the level's template for that name; none, with a report, when the level has none.
 Ref<SceneObject> InstantiateActor(const std::string& name)
@@ -173,7 +180,7 @@ void TimelineEventATTACH::Init(const Row& row)
 
 void TimelineEventATTACH::Skip()
 {
-    TimelineEvent::Skip();
+    AnnounceAndFinish(*this);
     const Ref<SceneObject> master = FindObjectOrWarn(masterName);
     if (!master) return;
     const Ref<Movement> movement = master->GetComponent<Movement>();
@@ -260,7 +267,7 @@ void TimelineEventINITSC::Init(const Row& row)
 
 void TimelineEventINITSC::Skip()
 {
-    TimelineEvent::Skip();
+    AnnounceAndFinish(*this);
     InitStoryCustomer();
 }
 
@@ -300,13 +307,13 @@ void TimelineEventCLICKABLEACTOR::Init(const Row& row)
 {
     actor = SpawnedActorOrReport(row.actors.front(), "Trying to set clickable actor, but actor is not spawned.");
     home = FindPathTarget(row.places.front());
-    ignoreClicksBetweenStops = std::ranges::count(row.args, std::string(C::IGNORE_CLICKS_IN_MOVEMENT)) > 0 &&
-                               M::IN()->IsControllerInUse();
+    ignoreClicksBetweenStops =
+        std::ranges::count(row.args, std::string(C::IGNORE_CLICKS_IN_MOVEMENT)) > 0 && M::IN()->IsControllerInUse();
 }
 
 void TimelineEventCLICKABLEACTOR::Skip()
 {
-    TimelineEvent::Skip();
+    AnnounceAndFinish(*this);
     if (actor) actor->Object()->AddComponent<ClickableActor>()->Init(home, ignoreClicksBetweenStops);
 }
 
@@ -327,7 +334,7 @@ void TimelineEventTRYREACHTARGET::Init(const Row& row)
 
 void TimelineEventTRYREACHTARGET::Skip()
 {
-    TimelineEvent::Skip();
+    AnnounceAndFinish(*this);
     const Ref<ClickableActor> clickable = actor ? actor->GetComponent<ClickableActor>() : nullptr;
     if (!clickable) return;
     clickable->SetTargets(stops);
