@@ -8,6 +8,7 @@
 #include "game/devtools/DebugManager.h"
 
 #include <set>
+#include <span>
 
 namespace qs {
 namespace {
@@ -87,8 +88,9 @@ TEST_F(ShippedContentTest, EveryLevelLoadsWithAllItsSheetsAndTemplates)
     // In debug mode, which also reports missing templates and the mistakes of a script.
     Set("MainConfig.debugMode=true");
     Boot();
-    for (const std::string& id : Shipped("templates/Level", ".yaml")) {
-        if (MainManager::SplitLevelID(id).levelNo < 0) continue;
+    const Json table = *Json::Parse(*ReadFile(BuildFolder() / "content/MainSheets/Levels.json"));
+    for (const Json& row : std::span(table["values"].Items()).subspan(1)) {
+        const std::string& id = row.Items().at(0).Text();
         StartLevel(id);
         RunFor(0.2s);
         EXPECT_EQ(M::MM()->GetContentType(), ContentType::GamePlay) << id;

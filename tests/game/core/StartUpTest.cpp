@@ -85,6 +85,14 @@ TEST_F(StartUpTest, ALocationOpenedByItselfStartsItsLevelInDebugModeOnly)
     EXPECT_LT(Time::RealNow(), 1.5f) << "no splash screens";
 }
 
+TEST_F(StartUpTest, AShippedLocationPlaysTheLevelAskedForEvenOnAFirstLaunch)
+{
+    Set("MainConfig.debugMode=true");
+    Set("Root.debugPlayLevel=3");
+    Scenes::Load("1_cafe");
+    ExpectFirstContent("GamePlay;MapMenu;1_3");
+}
+
 TEST_F(StartUpTest, TheLevelToContinueAfterARestartIsTakenOnce)
 {
     AddLevel({.intro = pause});

@@ -178,6 +178,32 @@ TEST_F(ScriptEventsTest, AClickSendsAClickableActorHomeToStartAgain)
     EXPECT_EQ(*arrivals, 1);
 }
 
+TEST_F(ScriptEventsTest, AnObjectTogglableSwitchesItsListOnForOneAndOffForAnythingElse)
+{
+    StartLevel({.scene = R"(
+- {name: Mains, components: [ObjectTogglable: {objectsToToggle: [Left, Right]}], children: [{name: Box}]}
+- {name: Left}
+- {name: Right, active: false})",
+                .gameplay = Script(hold)});
+    RunFor(0.1s);
+    const struct {
+        const char* state;
+        bool on;
+        const char* warning;
+    } cases[] = {{"1", true, nullptr},
+                 {"2", false, nullptr},
+                 {"1", true, nullptr},
+                 {"99999999999", false, "TOGGLE illegal state"},
+                 {"dim", false, "TOGGLE cannot find state"}};
+    for (const auto& [state, on, warning] : cases) {
+        Get<Togglable>("Mains")->Toggle(state);
+        EXPECT_TRUE(Shows("Left") == on && Shows("Right") == on) << state;
+        if (warning) {
+            EXPECT_THAT(TakeWarnings(), testing::HasSubstr(warning));
+        }
+    }
+}
+
 TEST_F(ScriptEventsTest, ASlaveMovesItsMasterWhoseTimerWaitsForThatFirstAction)
 {
     StartLevel({.scene = R"(

@@ -8,6 +8,7 @@
 #include "game/level/TimelineEvent.h"
 #include "game/menus/SummaryPopup.h"
 #include "game/simulation/scoring/GameplayManager.h"
+#include "game/simulation/targets/OrderTarget.h"
 #include "game/ui/popups/ConfirmationPopup.h"
 
 namespace qs {
@@ -148,6 +149,33 @@ TEST_F(TimelineTest, ALateHintGivesBackTheBlockItInterruptedAndASkipLiftsThat)
     EXPECT_EQ(M::IN()->GetTutorialBlocker().object, FindObject("Bell"));
     Running()->Skip();
     EXPECT_FALSE(M::IN()->TutorialBlockActive());
+}
+
+TEST_F(TimelineTest, HintsThatWaitComeOnceAndOnlyForTheirOwnCause)
+{
+    Start({.gameplay = Script(R"(
+        TUTORIAL_HINT | | | | | inventoryFull | Tray full
+        TUTORIAL_HINT | | | | | orderTargetDirty(obj=Window) | Wipe it
+        TOGGLE | | | Lamp | | 1)" +
+                              std::string(hold))});
+    const auto reportDirty = [](const char* name) {
+        M::EM()->OnOrderTargetSetDirty(SceneObject::Create(name)->AddComponent<OrderTarget>(), true);
+    };
+    RunFor(1.5s);
+    reportDirty("Door");
+    EXPECT_EQ(Time::Scale(), 1);
+
+    M::EM()->OnInventoryFull();
+    EXPECT_EQ(Time::Scale(), 0);
+    ASSERT_TRUE(Play("click 900 600\nwait 0.5"));
+    M::EM()->OnInventoryFull();
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(Shows("Lamp"));
+
+    reportDirty("Window");
+    EXPECT_EQ(Time::Scale(), 0);
+    ASSERT_TRUE(Play("click 900 600\nwait 0.5"));
+    EXPECT_TRUE(Shows("Lamp"));
 }
 
 TEST_F(TimelineTest, ClearTakesTheScriptOffTheStageAndItPlaysAgain)

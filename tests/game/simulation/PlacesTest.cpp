@@ -179,5 +179,14 @@ TEST_F(PlacesTest, AProgressPointKeepsItsProgressBetweenVisits)
     EXPECT_EQ(stages->CurrentStageIndex(), 3);
 }
 
+TEST_F(PlacesTest, AGuestWhoNeverLosesPatienceHoldsTheLevelOpenOnlyAlongsideOthers)
+{
+    Begin(Fair("SIMPLE_SERVICE | 0 | Granny | Shower\nSIMPLE_SERVICE | 0 | Fisher | Deckchair", true));
+    RunFor(2s);
+    ASSERT_TRUE(M::LM()->currentTimeline);
+    ASSERT_TRUE(RunUntil([] { return !M::LM()->currentTimeline; }, 120s));
+    EXPECT_TRUE(Guest("Granny"));
+}
+
 } // namespace
 } // namespace qs
