@@ -11,7 +11,11 @@ namespace qs {
 
 namespace {
 
-std::string ReadScript(const std::filesystem::path& file)
+namespace fs = std::filesystem;
+
+constexpr std::string_view includeVerb = "include ";
+
+std::string ReadScript(const fs::path& file)
 {
     const std::optional<std::string> text = ReadFile(file);
     if (!text) throw std::runtime_error("cannot read the script " + file.string());
@@ -32,24 +36,38 @@ std::string WithoutComment(const std::string& line)
 
 } // namespace
 
-InputScript::InputScript(const std::filesystem::path& file) : InputScript(ReadScript(file), file.string()) {}
+InputScript::InputScript(const fs::path& file) : InputScript(ReadScript(file), file.string()) {}
 
 InputScript::InputScript(const std::string& text, const std::string& name)
 {
+    Read(text, name, {});
+    // What earlier runs left in the log ends here.
+    World::Get<LogFollower>();
+}
+
+void InputScript::Read(const std::string& text, const fs::path& file, std::vector<fs::path> includers)
+{
+    const fs::path identity = fs::weakly_canonical(file);
+    if (Contains(includers, identity)) throw std::runtime_error(file.string() + " includes itself");
+    includers.push_back(identity);
+
     int number = 0;
     for (const std::string& line : Split(text, '\n')) {
         ++number;
         const std::string step = Trim(WithoutComment(line));
         if (step.empty()) continue;
-        const std::string label = fmt::format("{}:{}: {}", name, number, step);
+        const std::string label = fmt::format("{}:{}: {}", file.string(), number, step);
         try {
-            steps.push_back({label, ParseStep(step)});
+            if (step.starts_with(includeVerb)) {
+                const fs::path included = file.parent_path() / Trim(step.substr(includeVerb.size()));
+                Read(ReadScript(included), included, includers);
+            } else {
+                steps.push_back({label, ParseStep(step)});
+            }
         } catch (const std::runtime_error& error) {
             throw std::runtime_error(label + ": " + error.what());
         }
     }
-    // What earlier runs left in the log ends here.
-    World::Get<LogFollower>();
 }
 
 void InputScript::Advance()

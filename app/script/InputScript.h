@@ -11,6 +11,7 @@ class InputScript {
 public:
     /// Both throw `std::runtime_error`, naming file and line, when the script is unreadable or malformed.
     explicit InputScript(const std::filesystem::path& file);
+    /// What the text includes is looked for beside `name`.
     InputScript(const std::string& text, const std::string& name);
 
     /// Call before each frame's events are taken.
@@ -28,6 +29,8 @@ private:
         Beats beats;
     };
 
+    /// `includers` are the files that are being read, the outermost first.
+    void Read(const std::string& text, const std::filesystem::path& file, std::vector<std::filesystem::path> includers);
     /// False when a frame has to pass first.
     bool PlayBeat();
 

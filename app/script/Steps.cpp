@@ -17,6 +17,7 @@ namespace qs {
 namespace {
 
 constexpr float defaultPatience = 120;
+constexpr float repeatPause = 1;
 
 VirtualPlayer& Player() { return World::Get<VirtualPlayer>(); }
 
@@ -104,10 +105,12 @@ auto Timer(float seconds)
     };
 }
 
-Beats WaitStep(const std::string& argument)
+Beat Pause(float seconds)
 {
-    return {[isOver = Timer(ReadSeconds(argument))]() mutable { return isOver() ? Next::Now : Next::Repeat; }};
+    return [isOver = Timer(seconds)]() mutable { return isOver() ? Next::Now : Next::Repeat; };
 }
+
+Beats WaitStep(const std::string& argument) { return {Pause(ReadSeconds(argument))}; }
 
 Beats UntilStep(const std::string& argument)
 {
@@ -121,6 +124,41 @@ Beats UntilStep(const std::string& argument)
         if (isOver()) throw std::runtime_error(fmt::format("it was not logged within {} s", patience));
         return Next::Repeat;
     }};
+}
+
+/// Plays a step again and again, with a pause before each time, while another waits for the log.
+class Repetition {
+public:
+    Repetition(std::string step, Beat until) : step(std::move(step)), until(std::move(until)) { Rewind(); }
+
+    Next operator()()
+    {
+        // Only in the pause, so that no button is left down.
+        if (beat == 0 && until() == Next::Now) return Next::Now;
+        if (round[beat]() != Next::Repeat && ++beat == round.size()) Rewind();
+        return Next::Repeat;
+    }
+
+private:
+    void Rewind()
+    {
+        round = ParseStep(step);
+        round.insert(round.begin(), Pause(repeatPause));
+        beat = 0;
+    }
+
+    std::string step;
+    Beat until;
+    Beats round;
+    std::size_t beat = 0;
+};
+
+Beats RepeatStep(const std::string& argument)
+{
+    const std::string_view keyword = " until ";
+    const std::size_t at = argument.find(keyword);
+    if (at == argument.npos) Expected("a step, \"until\" and a text to wait for");
+    return {Repetition(argument.substr(0, at), UntilStep(argument.substr(at + keyword.size())).front())};
 }
 
 Beats MoveStep(const std::string& argument)
@@ -230,10 +268,10 @@ Beats QuitStep(const std::string& argument)
 }
 
 const std::map<std::string, Beats (*)(const std::string& argument)> parsers{
-    {"wait", WaitStep},     {"until", UntilStep}, {"click", ClickStep},     {"tap", TapStep},
-    {"press", PressStep},   {"move", MoveStep},   {"release", ReleaseStep}, {"key", KeyStep},
-    {"type", TypeStep},     {"pad", PadStep},     {"stick", StickStep},     {"focus", FocusStep},
-    {"resize", ResizeStep}, {"shot", ShotStep},   {"dump", DumpStep},       {"quit", QuitStep},
+    {"wait", WaitStep},   {"until", UntilStep},     {"click", ClickStep},   {"tap", TapStep},   {"press", PressStep},
+    {"move", MoveStep},   {"release", ReleaseStep}, {"key", KeyStep},       {"type", TypeStep}, {"pad", PadStep},
+    {"stick", StickStep}, {"focus", FocusStep},     {"resize", ResizeStep}, {"shot", ShotStep}, {"dump", DumpStep},
+    {"quit", QuitStep},   {"repeat", RepeatStep},
 };
 
 } // namespace

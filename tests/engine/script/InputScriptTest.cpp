@@ -22,8 +22,9 @@ protected:
 
 TEST_F(InputScriptTest, AMalformedStepIsRefusedBeforeAnythingIsPlayed)
 {
-    for (const std::string step : {"jump", "wait soon", "wait -1", "click", "key hyper", "key a sideways", "pad z",
-                                   "stick 1", "focus", "resize 100", "release A", "until"}) {
+    for (const std::string step :
+         {"jump", "wait soon", "wait -1", "click", "key hyper", "key a sideways", "pad z", "stick 1", "focus",
+          "resize 100", "release A", "until", "repeat key a", "repeat jump until Landed", "include nothing.steps"}) {
         EXPECT_THAT([&] { InputScript("# Comment\nwait 1\n" + step + " # why", "a.script"); },
                     testing::ThrowsMessage<std::runtime_error>(HasSubstr("a.script:3: " + step + ": ")));
     }
@@ -47,6 +48,19 @@ TEST_F(InputScriptTest, UntilReadsEachNewLineOnce)
     const float start = Time::RealNow();
     EXPECT_THAT(Play("until Lef within 2").message(), HasSubstr("not logged within 2 s"));
     EXPECT_NEAR(Time::RealNow() - start, 2, frameTime);
+}
+
+TEST_F(InputScriptTest, AnIncludedFileIsFoundBesideItsIncluderAndNamedInFailures)
+{
+    WriteContent("outer.script", "include parts/middle.steps");
+    WriteContent("parts/middle.steps", "include inner.steps");
+    WriteContent("parts/inner.steps", "wait 0\nclick Nothing");
+    const std::string include = "include " + (ScratchFolder() / "content/outer.script").string();
+    EXPECT_THAT(Play(include).message(), HasSubstr("parts/inner.steps:2: click Nothing"));
+
+    WriteContent("parts/inner.steps", "include ../outer.script");
+    EXPECT_THAT([&] { InputScript(include, "a.script"); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("outer.script includes itself")));
 }
 
 TEST_F(InputScriptTest, FindsWorldObjectsThroughTheCameraThatShowsThem)
