@@ -41,6 +41,8 @@
 namespace qs {
 namespace {
 
+constexpr float summaryFadeTime = 0.5f;
+
 const Registration<LevelManager> registration("LevelManager");
 
 TimelineType After(TimelineType type) { return TimelineType(int(type) + 1); }
@@ -307,6 +309,8 @@ void LevelManager::ShowSummary()
         M::HM()->Clear();
         if (LevelComplete()) OnLevelComplete();
         else OnLevelFailed();
+        // A script that ends in the dark would hide the popup, and the curtain takes every click.
+        M::UI()->FadeIn(summaryFadeTime);
     } else {
         StartNextTimeline(false);
     }
