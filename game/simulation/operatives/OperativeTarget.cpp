@@ -139,12 +139,14 @@ void OperativeTarget::ReportInteraction(InteractionType type)
 
 void OperativeTarget::PlayInteractionAnimation(Ref<PathWalker> walker, const std::string& animationName) const
 {
-    if (Ref<Actor> actor = walker->GetActor()) actor->PlayAnimation(workDirection, animationName, true);
+    if (Ref<Actor> actor = walker->GetActor()) {
+        actor->PlayAnimation(workDirection, animationName.empty() ? "work" : animationName, true);
+    }
 }
 
 void OperativeTarget::PlayWorkAnimation(Ref<Operative> worker) const
 {
-    PlayInteractionAnimation(worker, interactionAnimation.empty() ? "work" : interactionAnimation);
+    PlayInteractionAnimation(worker, interactionAnimation);
 }
 
 void OperativeTarget::PerformStageAction() const

@@ -2,6 +2,7 @@
 #include "engine/ui/Text.h"
 #include "game/minigames/action/MinigameGoTo.h"
 #include "game/minigames/action/MinigameQTE.h"
+#include "game/simulation/actors/Actor.h"
 #include "game/simulation/operatives/OperativeTarget.h"
 #include "game/ui/controls/Button.h"
 #include "game/ui/controls/Slider.h"
@@ -120,6 +121,17 @@ TEST_F(ActionMinigamesTest, TheGoToWaitsUntilEveryPlaceIsDoneAndNotJustReached)
     ASSERT_TRUE(Play("click 640 40\nwait 0.1"));
     EXPECT_FALSE(IsLocked("Amara"));
     EXPECT_FALSE(Runs("TakePosts"));
+}
+
+TEST_F(ActionMinigamesTest, AtAPostThatNamesNoAnimationTheOperativeWorks)
+{
+    Start(lighthouse, crew + Row("TakePosts"));
+    for (MinigameGoTo::Target& place : Get<MinigameGoTo>("TakePosts")->targets) {
+        place.operativeTarget->interactionAnimation.clear();
+        place.onReachDelay = 10;
+    }
+    ASSERT_TRUE(Play("click ToPump\nwait 4"));
+    EXPECT_EQ(M::LM()->SpawnedActor("Jonas")->GetComponent<Actor>()->GetCurrentAnimationName(), "work");
 }
 
 TEST_F(ActionMinigamesTest, TheGoToLeavesNobodyLocked)
