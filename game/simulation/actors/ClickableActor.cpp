@@ -10,6 +10,7 @@
 #include "game/input/navigation/SelectableStation.h"
 #include "game/level/LevelManager.h"
 #include "game/level/Timeline.h"
+#include "game/simulation/Feedback.h"
 #include "game/simulation/actors/Actor.h"
 #include "game/simulation/paths/PathWalker.h"
 #include "game/simulation/targets/OrderTarget.h"
@@ -101,7 +102,9 @@ void ClickableActor::StrikePoses(Ref<PathTarget> stop)
 
 void ClickableActor::LeaveStop()
 {
-    if (const Ref<Bubble> shown = std::exchange(bubble, nullptr)) shown->HideBubble();
+    // A bubble that something else has closed may be another speaker's by now.
+    const Ref<Bubble> own = std::exchange(bubble, nullptr);
+    if (own && own == ShownBubbleOf(GetComponent<BubbleSpeaker>())) own->HideBubble();
     if (const auto station = std::exchange(currentlyOccupiedSelectableStation, nullptr)) station->ResetOverrideObject();
 }
 
