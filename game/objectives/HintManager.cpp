@@ -164,7 +164,7 @@ void HintManager::Update()
     // No event tells of a boat that is gone, or of a slot whose HUD has given way to the other.
     const Ref<Component> target = hintPointer->currentHintTarget;
     if (!hintsEnabled || !target || !target->Object()->IsActiveInScene()) HideHint();
-    if (hintsEnabled && !hintCooldown && !request && !IsPointing()) ChooseHint();
+    if (hintsEnabled && HintCooldownExpired() && HintPreSpawnTimerExpired() && !IsPointing()) ChooseHint();
 }
 
 void HintManager::AdvanceTimers()

@@ -83,6 +83,8 @@ private:
     void Update() override;
     void HideWhenFollowed();
     void AdvanceTimers();
+    bool HintCooldownExpired() const { return !hintCooldown; }
+    bool HintPreSpawnTimerExpired() const { return !request; }
     float CurrentThreshold() const;
     void ChooseHint();
     bool IsPointing() const;

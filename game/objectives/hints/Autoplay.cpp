@@ -44,8 +44,9 @@ void HintManager::SubscribeAutoplay()
 void HintManager::Autoplay()
 {
     autoplayLevel.clear();
-    autoplayStoredCooldown = std::exchange(hintTimeCooldown, 0);
-    autoplayStoredSpawnDelay = std::exchange(hintSpawnDelay, 0);
+    // Switched on twice, it must not take its own zeros for the delays to go back to.
+    if (hintTimeCooldown != 0) autoplayStoredCooldown = std::exchange(hintTimeCooldown, 0);
+    if (hintSpawnDelay != 0) autoplayStoredSpawnDelay = std::exchange(hintSpawnDelay, 0);
     hintCooldown.reset();
     request.reset();
 

@@ -20,12 +20,14 @@ namespace qs {
 
 namespace {
 
-/// The earlier of two equals. One with no satisfaction left is beyond help.
+bool CustomerIsLeaving(Ref<Customer> customer) { return customer->satisfaction <= 0; }
+
+/// The earlier of two equals. One that is leaving is beyond help.
 Ref<Customer> LeastSatisfied(const std::vector<Ref<Customer>>& customers)
 {
     Ref<Customer> least;
     for (const Ref<Customer> customer : customers) {
-        if (customer->satisfaction > 0 && (!least || customer->satisfaction < least->satisfaction)) least = customer;
+        if (!CustomerIsLeaving(customer) && (!least || customer->satisfaction < least->satisfaction)) least = customer;
     }
     return least;
 }
@@ -59,15 +61,23 @@ bool IsAllInHand(Ref<Order> order)
     });
 }
 
-/// None while its operative is on the way there, or at work there.
+bool CheckIfOperativeHasAWorkingServicePointNode(Ref<Operative> operative, Ref<ServicePoint> point)
+{
+    return point->IsWorking() && operative->Current() == point->node;
+}
+
+bool CheckIfOperativeCanScheduleTargetServicePoint(Ref<Operative> operative, Ref<ServicePoint> point)
+{
+    return !operative->HasTargetInSchedule(point) && !CheckIfOperativeHasAWorkingServicePointNode(operative, point);
+}
+
 Ref<ServicePoint> GetServicePoint(Ref<Order> order)
 {
     const Ref<OrderTarget> place = order->customer->orderTarget;
     const Ref<ServicePoint> point = place ? place->GetComponent<ServicePoint>() : nullptr;
     if (!point) return {};
     const Ref<Operative> operative = Operative::ForRole(point->operativeRole);
-    const bool atWork = point->IsWorking() && operative->Current() == point->node;
-    return atWork || operative->HasTargetInSchedule(point) ? nullptr : point;
+    return CheckIfOperativeCanScheduleTargetServicePoint(operative, point) ? point : nullptr;
 }
 
 Ref<Button> GetInventoryButtonToFree(Ref<Operative> operative, Ref<Item> item)
@@ -96,6 +106,14 @@ HintSearch::Hint HintSearch::Find(std::vector<Ref<Customer>> customers, float th
     uncheckedCustomers = std::move(customers);
     checkedCustomers.clear();
     return GetObjectToHint(first);
+}
+
+HintSearch::Chore HintSearch::GetTargetToClean()
+{
+    for (const Ref<OrderTarget> place : FindAll<OrderTarget>()) {
+        if (place->NeedsCleaning()) return {place->servicePoint, place->cleaningItem};
+    }
+    return {};
 }
 
 HintSearch::Hint HintSearch::GetObjectToHint(Ref<Customer> customer)

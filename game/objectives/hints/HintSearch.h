@@ -12,6 +12,7 @@ class Operative;
 class OperativeTarget;
 class Order;
 class OrderTarget;
+class ServicePoint;
 
 /// Works out what to click next for a customer: the start of the recipe chain of something it has ordered, its place,
 /// a dirty table in its way, the register, an inventory slot to empty, or whatever helps the customer it is waiting
@@ -33,6 +34,12 @@ public:
         bool top = false;
     };
 
+    struct Chore {
+        Ref<ServicePoint> point;
+        /// None for a plain cleaning.
+        Ref<Item> cleaningItem;
+    };
+
     static constexpr int HINT_SCORE_STEP = 1;
     static constexpr int HINT_SCORE_VIRTUAL_CONTINUATION = 100;
     static constexpr int HINT_SCORE_COOKER_DONE = 50;
@@ -42,6 +49,8 @@ public:
     Hint Find(std::vector<Ref<Customer>> customers, float threshold);
     /// The station to click first for one item of the order, or the order's place once everything is in hand.
     Ref<OperativeTarget> GetOperativeTarget(Ref<Order> order, Ref<Item> item, Priority& priority);
+    /// The first dirty place in the scene, if any.
+    static Chore GetTargetToClean();
 
     /// Set by a search that goes on with a half-made dish, whose hints follow each other without a pause.
     bool compoundItemInAssembly = false;

@@ -88,10 +88,20 @@ struct HintSearch::Step {
         return target && (worker->currentInteractiontarget == target || main->currentInteractiontarget == target);
     }
 
+    bool CheckIfOperativeHasVirtualItemAndWontUseIt(Ref<Operative> operative) const
+    {
+        return operative->virtualItem == input && !operative->IsGonnaUseItemElsewhere(input, target);
+    }
+
+    bool CheckIfOperativeIsGettingItemAndWontUseIt(Ref<Operative> operative) const
+    {
+        return operative->IsGettingItem(input) && !operative->IsGonnaUseItemElsewhere(input, target);
+    }
+
     bool CheckIfRecipeInputIsViableToContinue(Ref<Operative> operative) const
     {
-        return input && !operative->IsGonnaUseItemElsewhere(input, target) &&
-               (operative->virtualItem == input || operative->IsGettingItem(input));
+        return input && (CheckIfOperativeHasVirtualItemAndWontUseIt(operative) ||
+                         CheckIfOperativeIsGettingItemAndWontUseIt(operative));
     }
 
     Ref<ItemMaker> maker;
