@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Slider.h"
 #include "game/data/PlayerProfile.h"
 #include "game/input/InputManager.h"
 #include "game/level/stage/Stageable.h"
@@ -165,6 +166,21 @@ TEST_F(SideObjectiveTest, TheRingShowsTheCountdownEvenOneOfNoLength)
     EXPECT_NEAR(Panel()->progressBar->FillAmount(), 0.5f, 0.02f);
     Click("Coffee");
     EXPECT_EQ(Panel()->progressBar->FillAmount(), 0);
+}
+
+TEST_F(SideObjectiveTest, AStageablesSliderShowsItsCountdownFromTriggerToReset)
+{
+    BeginWith("SideObjectiveChangeStageBeforeTimeout: {stageableName: Sandcastle, triggerStageIndex: 1, "
+              "resetStageIndex: 3, firstInteractionTimeout: 4, timeout: 4, displayTimeoutOnSlider: true}");
+    const Ref<Slider> slider = Get<ProgressPoint>("Sandcastle")->progressBar;
+    Get<Stageable>("Sandcastle")->SetStage(1);
+    RunFor(1s);
+    EXPECT_TRUE(slider->Object()->IsActiveSelf());
+    EXPECT_NEAR(slider->Value(), 0.75f, 0.02f);
+
+    Get<Stageable>("Sandcastle")->SetStage(3);
+    RunFrames();
+    EXPECT_FALSE(slider->Object()->IsActiveSelf());
 }
 
 TEST_F(SideObjectiveTest, AJobShowsOnTheRingAsItGoesAndIsHiddenWhenLost)

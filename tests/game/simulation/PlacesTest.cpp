@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
@@ -34,6 +35,26 @@ TEST_F(PlacesTest, AGuestChangesBehindTheCurtain)
     Await("Granny", Step::Checkout);
     EXPECT_FALSE(closed->IsEnabled());
     EXPECT_TRUE(Get<OrderTarget>("Hut")->isDirty);
+}
+
+TEST_F(PlacesTest, TheLastGuestOfALevelMayStayBehindTheCurtain)
+{
+    Begin(Fair("ORDER | 0 | Granny | CLOTHES | Cake", true));
+    Get<OrderTarget>("Hut")->stayConsumingOnFinish = true;
+    Await("Granny", Step::Order);
+    Work("Cake Hut");
+    Await("Granny", Step::Checkout);
+    EXPECT_TRUE(Get<OrderTarget>("Hut")->stayedConsuming);
+    EXPECT_TRUE(Get<SpriteRenderer>("Hut/ClosedCurtain")->IsEnabled());
+}
+
+TEST_F(PlacesTest, AtABerthWithoutAnAnimationTheBoatComesWhenItsKeyLands)
+{
+    Begin("ORDER | 0 | Granny | BOAT(key=RedKey) | Cake");
+    Destroy(Get<Animator>("Berth"));
+    Work("RedKey");
+    EXPECT_FALSE(Find<OrderTargetBoat>());
+    EXPECT_TRUE(Await("Granny", Step::Order)->orderTarget.As<OrderTargetBoat>());
 }
 
 TEST_F(PlacesTest, AKeyBringsABoatThatSailsReturnsAndIsCleanedAway)

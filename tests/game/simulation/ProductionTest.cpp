@@ -59,6 +59,36 @@ TEST_F(ProductionTest, PilesRunOutAndAreRestocked)
     EXPECT_EQ(Stock("Bun"), 5);
 }
 
+TEST_F(ProductionTest, ASparePileRefillsOnlyWhileItsItemIsStillNeeded)
+{
+    Begin();
+    LoadScene(R"(
+- name: SpareOar
+  template: Stations/Pile
+  components: [Stocker: {autoRestockType: WhenEmptyAndNotInTray}]
+- name: LoveLetter
+  template: Stations/Pile
+  components: [Stocker: {autoRestockType: WhenEmptyAndNotInTrayAndNeverDelivered}]
+)");
+    const auto stockAfterRunningOut = [&] {
+        for (const char* pile : {"SpareOar", "LoveLetter"}) {
+            Get<Stocker>(pile)->Init();
+            Get<Stocker>(pile)->SetCounter(0);
+        }
+        RunFor(16s);
+        return std::vector{Stock("SpareOar"), Stock("LoveLetter")};
+    };
+    const std::vector items{Get<Item>("SpareOar"), Get<Item>("LoveLetter")};
+    EXPECT_THAT(stockAfterRunningOut(), ElementsAre(1, 1));
+
+    for (const Ref<Item>& item : items) Maren()->AddInventoryItem(item);
+    EXPECT_THAT(stockAfterRunningOut(), ElementsAre(0, 0));
+
+    for (const Ref<Item>& item : items) Maren()->RemoveInventoryItem(item);
+    M::OM()->deliveredItems = items;
+    EXPECT_THAT(stockAfterRunningOut(), ElementsAre(1, 0));
+}
+
 TEST_F(ProductionTest, AFullTrayRefusesMoreButTakesAReplacement)
 {
     Begin();

@@ -31,7 +31,7 @@ protected:
 TEST_F(WalkingTest, EveryNodeOfAnEvenGraphReachesEveryOther)
 {
     for (const char* from : {"North", "East", "South", "West"}) {
-        for (const char* to : {"North", "East", "South", "West", "Middle"}) {
+        for (const char* to : {"North", "East", "South", "West", "Graph/Middle"}) {
             EXPECT_TRUE(Get<PathTarget>(to)->guides->contains(Get<Node>(from))) << from << " to " << to;
         }
     }
@@ -59,7 +59,7 @@ TEST_F(WalkingTest, ANewTargetTakesOverAtTheNextNode)
 {
     WalkTo("East");
     RunFor(0.3s);
-    WalkTo("Middle");
+    WalkTo("Graph/Middle");
     RunFor(2s);
     EXPECT_EQ(Walker()->Current()->Name(), "Middle");
     EXPECT_EQ(arrivals, 1);
