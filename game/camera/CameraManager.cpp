@@ -126,13 +126,13 @@ void CameraManager::CalculateViewFromKeyAspects(const AspectRatioSettings& max, 
     const Ref<UIManager> ui = M::UI();
     AspectSetup view;
     // What the screen has beyond the widest or narrowest key goes to the HUD, in reference pixels.
-    Vec2 extraHud{0};
+    int extraWidth = 0, extraHeight = 0;
     if (currentAspect >= max.Value()) {
         view = SetupOf(max);
-        extraHud.x = std::ceil(ui->ReferenceHeight() * currentAspect - ui->ReferenceHeight() * max.Value());
+        view.cameraPosition.x += GetAspectSizeCompensationShift(ui->ReferenceHeight(), false, max.Value(), extraWidth);
     } else if (currentAspect < min.Value()) {
         view = {currentAspect, min.cameraSize * min.Value() / currentAspect, min.cameraPosition};
-        extraHud.y = std::ceil(ui->ReferenceWidth() / currentAspect - ui->ReferenceWidth() / min.Value());
+        view.cameraPosition.y += GetAspectSizeCompensationShift(ui->ReferenceWidth(), true, min.Value(), extraHeight);
     } else {
         std::vector<AspectRatioSettings> all{max};
         all.insert(all.end(), keys.begin(), keys.end());
@@ -141,8 +141,18 @@ void CameraManager::CalculateViewFromKeyAspects(const AspectRatioSettings& max, 
     }
 
     aspectSize = view.cameraSize;
-    aspectPosition = view.cameraPosition - extraHud / C::PIXEL_PER_UNIT / 2.0f;
-    ui->gamePlayMenu->ResizeHUDs(int(extraHud.x), int(extraHud.y));
+    aspectPosition = view.cameraPosition;
+    ui->gamePlayMenu->ResizeHUDs(extraWidth, extraHeight);
+}
+
+float CameraManager::GetAspectSizeCompensationShift(float referenceDimension, bool dimensionIsWidth,
+                                                    float referenceAspect, int& additionalHudSize) const
+{
+    const auto otherDimension = [&](float aspect) {
+        return dimensionIsWidth ? referenceDimension / aspect : referenceDimension * aspect;
+    };
+    additionalHudSize = int(std::ceil(otherDimension(currentAspect) - otherDimension(referenceAspect)));
+    return -float(additionalHudSize) / C::PIXEL_PER_UNIT / 2;
 }
 
 void CameraManager::ChooseHud()

@@ -55,6 +55,10 @@ public:
     void ClampToBoundaries(Ref<SceneObject> subject, Ref<Camera> camera, float margin) const;
     /// The edges of the camera's view.
     Rect GetCameraConstraints(Ref<Camera> camera) const;
+    /// The reference pixels that the screen has beyond `referenceAspect` go to the HUD; gives how far the view moves to
+    /// make room for them.
+    float GetAspectSizeCompensationShift(float referenceDimension, bool dimensionIsWidth, float referenceAspect,
+                                         int& additionalHudSize) const;
 
     Ref<Camera> UICamera, gameplayCamera, onTopCamera, ingamePopupsCamera, toolsCamera, staticCamera;
     Ref<Camera> storyPopupCamera500x500, storyPopupCamera1000x750, storyPopupCamera1500x1000;

@@ -4,9 +4,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
+#include "engine/ui/RectTransform.h"
 #include "game/camera/CameraConfig.h"
 #include "game/camera/CameraManager.h"
 #include "game/menus/IngameMenu.h"
+#include "game/ui/UIManager.h"
 #include "game/ui/hud/HUD.h"
 
 namespace qs {
@@ -55,6 +57,26 @@ TEST_F(CameraManagerTest, FramesGameplayForTheScreenAndPutsTheHudWhereThereIsRoo
         EXPECT_EQ(Shows("HudVertical"), test.hudAtLeft);
         EXPECT_EQ(Shows("HudHorizontal"), !test.hudAtLeft);
     }
+}
+
+TEST_F(CameraManagerTest, AFullScreenBeyondTheKeyShapesGivesTheRestToTheHud)
+{
+    Screen::SetFullScreen(true);
+    ASSERT_FLOAT_EQ(Screen::Aspect(), 16.0f / 9);
+    const Ref<CameraConfig> config = M::CM()->GetCameraConfig();
+    const Ref<IngameMenu> menu = M::UI()->gamePlayMenu;
+
+    config->maxGameplayAspect = {1720.5f, 1080, 5, {0, 1}};
+    M::CM()->InitIngameCalculation(true);
+    EXPECT_FLOAT_EQ(menu->currentHUD->Rectangle()->Width(), menu->currentHUD->OriginalWidth() + 200);
+    ExpectView(5, {-1, 1});
+
+    config->maxGameplayAspect = {3, 1};
+    config->minGameplayAspect = {1920, 980.5f, 5, {0, 1}};
+    config->hudOrientationBorderX = 20;
+    M::CM()->InitIngameCalculation(true);
+    EXPECT_FLOAT_EQ(menu->currentHUD->Rectangle()->Height(), menu->currentHUD->OriginalHeight() + 100);
+    ExpectView(5 * 1080 / 980.5f, {0, 0.5f});
 }
 
 TEST_F(CameraManagerTest, FramesTheOtherModes)
