@@ -180,7 +180,10 @@ void BubbleCanvas::AlignBubbles(bool onLateUpdate)
 
 void BubbleCanvas::LateUpdate()
 {
-    if (std::exchange(mustAlign, false)) AlignBubbles(false);
+    // The canvas takes the window's new shape only after the camera has asked for its alignment.
+    const Vec2 size = RectTransform::Of(Object())->Size();
+    const bool resized = std::exchange(previousSize, size) != size;
+    if (std::exchange(mustAlign, false) || resized) AlignBubbles(false);
 }
 
 } // namespace qs

@@ -53,6 +53,7 @@ private:
 
     std::vector<Ref<Bubble>> storyBubbles;
     bool mustAlign = false;
+    Vec2 previousSize{0};
     std::function<void()> tutorialYes, tutorialNo;
 };
 

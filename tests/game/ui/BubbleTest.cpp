@@ -1,5 +1,7 @@
 #include "tests/game/level/ScriptTest.h"
 
+#include "engine/render/Camera.h"
+#include "game/camera/CameraManager.h"
 #include "game/core/MainManager.h"
 #include "game/ui/bubbles/BubbleAlignment.h"
 #include "game/ui/bubbles/BubbleBody.h"
@@ -64,6 +66,17 @@ TEST_F(BubbleTest, FitsItsTextAndMakesWayForItsNeighbourEvenWhilePaused)
     EXPECT_FALSE(wordy->Body()->textT->Lines().Overflows());
     EXPECT_LT(curt->GetSize().x, 300);
     EXPECT_LE(OnScreen(wordy).max.x, OnScreen(curt).min.x + 0.5f);
+}
+
+TEST_F(BubbleTest, StaysWithItsSpeakerWhenTheWindowChangesShape)
+{
+    const Ref<Bubble> bubble = Bubbles()->ShowBubble(Speaker(), "Yes, quite.");
+    for (const std::string size : {"1024x768", "1280x720", "1024x768"}) {
+        ASSERT_TRUE(Play("resize " + size + "\nwait 1.5"));
+        const Vec2 speaker = M::CM()->MainCamera()->WorldToScreen(Speaker()->BubblePoint());
+        EXPECT_NEAR(OnScreen(bubble).Center().x, speaker.x, 1) << size;
+        EXPECT_NEAR(OnScreen(bubble).min.y, speaker.y, 1) << size;
+    }
 }
 
 TEST_F(BubbleTest, AReusedBubbleForgetsItsPicturesAndMirroringButAHiddenOneNeverReturns)
