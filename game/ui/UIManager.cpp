@@ -237,10 +237,12 @@ void UIManager::FadeCurtain(float alpha, float duration, std::function<void()> o
     curtain->Object()->SetActive(true);
     Tween::Stop(Object(), Tween::Kind::Value);
     if (duration == 0) return ChangeCurtainAlpha(alpha);
-    // A fade keeps pace with the script that asked for it, but one asked for by a pausing popup must still move.
+    // A fade keeps pace with a running script. Any other must outlast a pause, or the curtain would be left hanging
+    // over the pausing popup and take its clicks.
+    const bool scripted = M::LM()->currentTimeline && Time::Scale() != 0;
     Tween::Value(Object(), curtain->Alpha(), alpha, duration, [this](float value) { ChangeCurtainAlpha(value); })
         .Eased(Ease::OutExpo)
-        .On(Time::Scale() == 0 ? TimeMode::Real : TimeMode::Scaled)
+        .On(scripted ? TimeMode::Scaled : TimeMode::Real)
         .Then(std::move(onFinish));
 }
 

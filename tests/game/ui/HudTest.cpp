@@ -72,6 +72,26 @@ TEST_F(HudTest, TheOtherLayoutTakesOverScoreStarsAndClock)
     EXPECT_TRUE(Shows("DayEnd"));
 }
 
+TEST_F(HudTest, ADayPlayedAgainStartsWithABlankHudAndAWoundHourglass)
+{
+    Set("UIConfig.clockType=Hourglass");
+    StartEmptyDay({}, 21);
+    M::GM()->AddScore(210, M::GM()->Object(), false);
+    M::EM()->OnCritterFound("9_1");
+    RunFor(9s);
+    ASSERT_GE(StarScale("Star1"), 1);
+    ASSERT_TRUE(Hud()->critterRawImage->IsEnabled());
+    EXPECT_FALSE(Shows("Clocks/Clock"));
+    EXPECT_NEAR(FindObject("Hourglass/Sector")->GetComponent<Image>()->FillAmount(), 0.5f, 0.05f);
+
+    StartLevel("9_1");
+    RunFor(2s);
+    EXPECT_EQ(Hud()->scoreLabel->GetText(), "0");
+    EXPECT_EQ(StarScale("Star1"), 0);
+    EXPECT_FALSE(Hud()->critterRawImage->IsEnabled());
+    EXPECT_NEAR(FindObject("Hourglass/Sector")->GetComponent<Image>()->FillAmount(), 0.1f, 0.05f);
+}
+
 TEST_F(HudTest, AStarThatWasShownOffFliesToItsSlot)
 {
     StartEmptyDay();

@@ -1,9 +1,11 @@
+#include "engine/scene/World.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Scrollbar.h"
 #include "game/core/MainManager.h"
 #include "game/data/PlayerProfile.h"
 #include "game/input/InputManager.h"
 #include "game/localisation/LanguagePopup.h"
+#include "game/menus/settings/SettingsPopup.h"
 #include "game/ui/ButtonBlocker.h"
 #include "game/ui/ClickCallback.h"
 #include "game/ui/popups/AreYouSurePopup.h"
@@ -150,6 +152,28 @@ overrides:
     EXPECT_TRUE(list->prevButton->Interactable());
 }
 
+TEST_F(PopupTest, LosingFocusOpensTheSettingsOnlyOverARunningLevel)
+{
+    const auto pausesOnLeaving = [this] {
+        World::Current().SetFocused(false);
+        RunFor(1s);
+        World::Current().SetFocused(true);
+        return M::UI()->settingsPopup->StaysOpen();
+    };
+    StartEmptyDay();
+    Ask();
+    EXPECT_FALSE(pausesOnLeaving());
+    ASSERT_TRUE(Play("key Escape\nwait 1"));
+
+    EXPECT_TRUE(pausesOnLeaving());
+    EXPECT_EQ(Time::Scale(), 0);
+    ASSERT_TRUE(Play("key Escape\nwait 1"));
+    EXPECT_EQ(Time::Scale(), 1);
+
+    Show(ContentType::MapMenu);
+    EXPECT_FALSE(pausesOnLeaving());
+}
+
 TEST_F(PopupTest, TheScriptsCurtainIgnoresPlainFadesUntilItIsUnlocked)
 {
     StartEmptyDay();
@@ -162,6 +186,17 @@ TEST_F(PopupTest, TheScriptsCurtainIgnoresPlainFadesUntilItIsUnlocked)
     M::UI()->FadeIn(0.2f);
     RunFor(0.3s);
     EXPECT_FALSE(Shows("Curtain"));
+}
+
+TEST_F(PopupTest, AMenusCurtainLiftsEvenIfAPopupPausesTheGameMeanwhile)
+{
+    Show(ContentType::MapMenu);
+    M::UI()->FadeOut(0);
+    M::UI()->FadeIn(0.5f);
+    Ask();
+    RunFor(0.6s);
+    ASSERT_EQ(Time::Scale(), 0);
+    EXPECT_FALSE(Shows("Interface/Curtain"));
 }
 
 TEST_F(PopupTest, TheBlockerLetsThroughOnlyItsException)
