@@ -17,7 +17,9 @@ public:
 
     void ShowLoadingVisuals();
     void HideLoadingVisuals();
+    /// Empties the bar, which then waits for the first progress.
     void ResetProgressBar();
+    void ResetProgress() { ResetProgressBar(); }
     /// The bar eases towards this; from 1 on it fills evenly over the minimum loading time.
     void SetProgress(float progress) { actualProgress = std::min(progress, 1.0f); }
     bool LoadingBarInProgress() const { return barRoutine.IsRunning(); }

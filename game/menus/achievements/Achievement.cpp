@@ -34,6 +34,11 @@ void Achievement::Init()
     SubscribeToEvents();
 }
 
+void Achievement::UnsubscribeFromEvents()
+{
+    if (countedEvent) std::exchange(countedEvent, nullptr)->RemoveAll(this);
+}
+
 std::string Achievement::GetAchievementType() const
 {
     std::string key = Device::applicationIdentifier + "_" + Class().name + "_" + title;

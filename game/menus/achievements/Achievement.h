@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Signal.h"
 
 namespace qs {
 
@@ -23,6 +24,8 @@ public:
 
     /// Once, at start-up.
     virtual void Init();
+    /// It counts nothing more until the next `Init`.
+    virtual void UnsubscribeFromEvents();
     /// Takes the count and the seen mark from the selected profile. Nothing unlocks here.
     void LoadFromProfile();
     void LoadState(int newCount, bool newSeen);
@@ -67,6 +70,13 @@ protected:
 
     void ScoreIf(bool counts);
 
+    /// Subscribes to the one event that this kind counts.
+    template <class Event, class Handler> void Listen(Event& event, Handler handler)
+    {
+        event.Add(this, std::move(handler));
+        countedEvent = &event;
+    }
+
 private:
     bool CanScore() const;
     void Unlock(bool showPopup);
@@ -78,6 +88,8 @@ private:
     int count = 0;
     bool seen = false;
     Stage currentTargetStage = nullptr;
+    /// The event hub's, which lives for the whole run.
+    SignalBase* countedEvent = nullptr;
 };
 
 } // namespace qs

@@ -54,7 +54,7 @@ Routine AchievementsPopup::FillAndTour()
 void AchievementsPopup::SpawnRows()
 {
     for (const Row& row : std::exchange(rows, {})) Destroy(row->Object());
-    for (const Ref<Achievement>& achievement : M::CFG()->achievementConfig->achievements) {
+    for (const Ref<Achievement>& achievement : GetAllAchievements()) {
         achievement->UpdateState(true);
         const Ref<SceneObject> object = Instantiate(rowTemplate, achievementRowParent->Object());
         object->SetName(achievement->title);
@@ -110,6 +110,11 @@ void AchievementsPopup::HandleUnlockAll()
     StopAllRoutines();
     for (const Row& row : unseen) StartRoutine(row->HandleUnlock());
     SetScrollRect(false);
+}
+
+const std::vector<Ref<Achievement>>& AchievementsPopup::GetAllAchievements()
+{
+    return M::CFG()->achievementConfig->achievements;
 }
 
 int AchievementsPopup::GetRowIndex(Row row) const { return IndexOf(rows, row); }

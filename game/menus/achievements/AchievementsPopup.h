@@ -4,6 +4,7 @@
 
 namespace qs {
 
+class Achievement;
 class AchievementsPopupRow;
 class RectTransform;
 class ScrollArea;
@@ -21,6 +22,8 @@ public:
     /// Cuts the tour short: every unseen unlock plays at once.
     void HandleUnlockAll();
 
+    /// In the order of the rows.
+    static const std::vector<Ref<Achievement>>& GetAllAchievements();
     const std::vector<Row>& Rows() const { return rows; }
     /// -1 when it is not in the list.
     int GetRowIndex(Row row) const;

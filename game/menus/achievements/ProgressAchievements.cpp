@@ -53,7 +53,7 @@ public:
 private:
     void SubscribeToEvents() override
     {
-        M::EM()->LevelComplete.Add(this, [this](const std::string& level, bool firstComplete, const Rewards&) {
+        Listen(M::EM()->LevelComplete, [this](const std::string& level, bool firstComplete, const Rewards&) {
             const auto unwanted = firstComplete ? CompleteCondition::Replay : CompleteCondition::First;
             ScoreIf(Considers(level) && completeCondition != unwanted);
         });
@@ -85,7 +85,7 @@ private:
 class AchievementCompleteTutorial : public Achievement {
     void SubscribeToEvents() override
     {
-        M::EM()->TutorialFinished.Add(this, [this](bool skipped) { ScoreIf(!skipped); });
+        Listen(M::EM()->TutorialFinished, [this](bool skipped) { ScoreIf(!skipped); });
     }
 };
 
@@ -97,7 +97,7 @@ protected:
 private:
     void SubscribeToEvents() override
     {
-        M::EM()->LevelComplete.Add(this, [this](auto&, bool, const Rewards& won) { ScoreIf(won.at(Reward())); });
+        Listen(M::EM()->LevelComplete, [this](auto&, bool, const Rewards& won) { ScoreIf(won.at(Reward())); });
     }
 };
 
@@ -132,7 +132,7 @@ private:
 class AchievementEarnDiamonds : public Achievement {
     void SubscribeToEvents() override
     {
-        M::EM()->LevelComplete.Add(this, [this](auto&, bool, const Rewards& won) {
+        Listen(M::EM()->LevelComplete, [this](auto&, bool, const Rewards& won) {
             if (const auto coins = std::ranges::count(won, true)) Score(static_cast<int>(coins), true);
         });
     }
@@ -148,7 +148,7 @@ class AchievementEarnDiamonds : public Achievement {
 class AchievementGetCritters : public Achievement {
     void SubscribeToEvents() override
     {
-        M::EM()->CritterFound.Add(this, [this] { Score(1, true); });
+        Listen(M::EM()->CritterFound, [this] { Score(1, true); });
     }
     int GetExpectedValue() const override { return LevelsWithReward(critterReward); }
 };
@@ -156,7 +156,7 @@ class AchievementGetCritters : public Achievement {
 class AchievementGetDiamonds : public Achievement {
     void SubscribeToEvents() override
     {
-        M::EM()->DiamondEarned.Add(this, [this] { Score(1, true); });
+        Listen(M::EM()->DiamondEarned, [this] { Score(1, true); });
     }
 };
 
@@ -170,9 +170,8 @@ public:
 private:
     void SubscribeToEvents() override
     {
-        M::EM()->CutsceneWatchedFirstTime.Add(this, [this](auto&, TimelineType, const std::string& levelType) {
-            ScoreIf(Contains(levelTypes, levelType));
-        });
+        Listen(M::EM()->CutsceneWatchedFirstTime,
+               [this](auto&, TimelineType, const std::string& levelType) { ScoreIf(Contains(levelTypes, levelType)); });
     }
 
     int GetExpectedValue() const override
@@ -195,15 +194,15 @@ private:
 class AchievementPurchaseAllCollectibles : public Achievement {
     void SubscribeToEvents() override
     {
-        M::EM()->CollectiblePurchased.Add(this, [this](Ref<Collectible>, bool allPurchased) { ScoreIf(allPurchased); });
+        Listen(M::EM()->CollectiblePurchased, [this](Ref<Collectible>, bool allPurchased) { ScoreIf(allPurchased); });
     }
 };
 
 class AchievementUnlockAllStoryAchievements : public Achievement {
     void SubscribeToEvents() override
     {
-        M::EM()->StoryAchievementUnlocked.Add(
-            this, [this] { ScoreIf(M::CFG()->storyAchievementsConfig->AllStoryAchievementsUnlocked()); });
+        Listen(M::EM()->StoryAchievementUnlocked,
+               [this] { ScoreIf(M::CFG()->storyAchievementsConfig->AllStoryAchievementsUnlocked()); });
     }
 };
 

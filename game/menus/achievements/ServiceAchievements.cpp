@@ -16,7 +16,7 @@ namespace {
 class AchievementDontServeCustomers : public Achievement {
     void SubscribeToEvents() override
     {
-        M::EM()->OrderComplete.Add(this, [this](Ref<Order>, bool success) { ScoreIf(!success); });
+        Listen(M::EM()->OrderComplete, [this](Ref<Order>, bool success) { ScoreIf(!success); });
     }
 };
 
@@ -25,15 +25,15 @@ class AchievementServeSatisfied : public Achievement {
 
     void SubscribeToEvents() override
     {
-        M::EM()->CustomerPaid.Add(this,
-                                  [this](Ref<Customer> customer) { ScoreIf(customer->satisfaction > satisfiedAbove); });
+        Listen(M::EM()->CustomerPaid,
+               [this](Ref<Customer> customer) { ScoreIf(customer->satisfaction > satisfiedAbove); });
     }
 };
 
 class AchievementSpawnOrderTargets : public Achievement {
     void SubscribeToEvents() override
     {
-        M::EM()->OrderTargetSpawned.Add(this, [this] { Score(1, true); });
+        Listen(M::EM()->OrderTargetSpawned, [this] { Score(1, true); });
     }
 };
 
@@ -47,7 +47,7 @@ public:
 private:
     void SubscribeToEvents() override
     {
-        M::EM()->BonusEarned.Add(this, [this](BonusType earned, int) { ScoreIf(earned == bonusType); });
+        Listen(M::EM()->BonusEarned, [this](BonusType earned, int) { ScoreIf(earned == bonusType); });
     }
 
     BonusType bonusType = BonusType::Critter;
@@ -65,7 +65,7 @@ protected:
 class AchievementPickUpNItems : public ItemAchievement {
     void SubscribeToEvents() override
     {
-        M::EM()->ItemPicked.Add(this, [this](Ref<Operative>, Ref<Item> item) {
+        Listen(M::EM()->ItemPicked, [this](Ref<Operative>, Ref<Item> item) {
             ScoreIf(itemNames.empty() || Contains(itemNames, item->Name()));
         });
     }
@@ -75,7 +75,7 @@ class AchievementPickUpNItems : public ItemAchievement {
 class AchievementServeNItems : public ItemAchievement {
     void SubscribeToEvents() override
     {
-        M::EM()->OrderService.Add(this, [this](Ref<Operative>, Ref<Order>, const std::vector<Ref<Item>>& served) {
+        Listen(M::EM()->OrderService, [this](Ref<Operative>, Ref<Order>, const std::vector<Ref<Item>>& served) {
             for (const std::string& name : itemNames) {
                 for (const Ref<Item>& item : served) ScoreIf(item && item->Name() == name);
             }
@@ -111,15 +111,15 @@ private:
 class AchievementServeItemsToOrderTarget : public OrderTargetAchievement {
     void SubscribeToEvents() override
     {
-        M::EM()->OrderComplete.Add(
-            this, [this](Ref<Order> order, bool success) { ScoreIf(success && HasVisited(order->customer)); });
+        Listen(M::EM()->OrderComplete,
+               [this](Ref<Order> order, bool success) { ScoreIf(success && HasVisited(order->customer)); });
     }
 };
 
 class AchievementServeOrderTargetsOfType : public OrderTargetAchievement {
     void SubscribeToEvents() override
     {
-        M::EM()->CustomerPaid.Add(this, [this](Ref<Customer> customer) { ScoreIf(HasVisited(customer)); });
+        Listen(M::EM()->CustomerPaid, [this](Ref<Customer> customer) { ScoreIf(HasVisited(customer)); });
     }
 };
 

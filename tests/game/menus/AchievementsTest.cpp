@@ -96,6 +96,9 @@ TEST_F(AchievementsTest, EachKindCountsItsOwnEvents)
         {[&] { pay(4.1f); }, "happy+1 rowers+1"},
     };
     for (int i = 0; i < Count(cases); ++i) EXPECT_EQ(Gains(cases[i].first), cases[i].second) << "case " << i;
+
+    Named("ach_happy")->UnsubscribeFromEvents();
+    EXPECT_EQ(Gains([&] { pay(5); }), "rowers+1") << "the others that count the event go on";
 }
 
 TEST_F(AchievementsTest, KeysNeverChangeAndEveryTextExists)
