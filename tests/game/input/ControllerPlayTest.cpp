@@ -5,9 +5,9 @@
 #include "engine/base/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
-
 #include "engine/platform/Preferences.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/controls/Scrollbar.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/events/EventSystem.h"
@@ -340,6 +340,37 @@ TEST_F(ControllerPlayTest, SettingsAreChangedAndListsScrollToTheSelection)
     const Ref<RectTransform> row = M::IN()->CurrentMap()->currentSlot->GetComponent<RectTransform>();
     EXPECT_TRUE(
         Get<RectTransform>("Achievements/Panel/Content/List/View")->WorldRect().Contains(row->WorldRect().Center()));
+}
+
+TEST_F(ControllerPlayTest, ConsentIsGivenTheHelpReadAndAProfileDeleted)
+{
+    BootAs("Ada");
+    C::SetPrivacyPolicyAccepted(false);
+    Show(ContentType::MainMenu);
+    RunFor(1s);
+    Press({"up"});
+    GoBack();
+    EXPECT_TRUE(IsShown("PrivacyPolicy")) << "there is no way round it";
+    Choose({"Content/Accept"});
+    FinishSwitch();
+    RunFor(1s);
+    ASSERT_TRUE(IsShown("MainMenu/Play"));
+
+    Choose({"MainMenu/Settings", "HowToPlayTab"});
+    ASSERT_TRUE(SteerTo(FindObject("HowToPlayPage/Scrollbar")));
+    const Ref<Scrollbar> bar = Get<Scrollbar>("HowToPlayPage/Scrollbar");
+    const float top = bar->Value();
+    Press({"down"});
+    EXPECT_LT(bar->Value(), top);
+    GoBack();
+
+    Choose({"MainMenu/Profiles", "Delete", "Confirmation/Panel/Content/Answers/Confirm"});
+    GoBack();
+    Confirm();
+    Confirm();
+    EXPECT_THAT(M::PP()->GetSlotsNames(), testing::ElementsAre("Maren"));
+    FinishSwitch();
+    EXPECT_EQ(M::LM()->LevelID(), "0_1") << "a new player is shown the prologue";
 }
 
 TEST_F(ControllerPlayTest, UnpluggingInMidLevelLetsGoOfEverything)

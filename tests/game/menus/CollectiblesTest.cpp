@@ -56,6 +56,25 @@ TEST_F(CollectiblesTest, APieceNeedsItsParentItsPriceAndItsLevel)
     EXPECT_FALSE(IsUsable(confirm));
 }
 
+TEST_F(CollectiblesTest, QuittingDuringTheLastPurchaseKeepsItsAchievement)
+{
+    for (const auto& [id, record] : M::PP()->GetLevels()) M::PP()->GetLevelData(id)->completed = true;
+    M::PP()->AddCoins(20);
+    Visit();
+    const std::vector<Ref<Collectible>> pieces = FindAll<Collectible>();
+    const std::string last = pieces.back()->Name();
+    for (const auto& piece : pieces) {
+        if (piece->Name() != last) M::PP()->PurchaseCollectible(piece->Name());
+    }
+    Visit();
+    Click({last + "/Sign"});
+    ASSERT_TRUE(Play("click " + confirm));
+    Quit();
+
+    Boot();
+    EXPECT_THAT(M::PP()->GetUnlockedAchievements(false), testing::ElementsAre(testing::HasSubstr("ach_room")));
+}
+
 TEST_F(CollectiblesTest, TheCampaignPaysForTheWholeRoomAndLeavingEarlyLosesNothing)
 {
     for (const auto& [id, row] : M::MM()->LevelSheet()->rows) {
