@@ -8,6 +8,7 @@
 #include "game/camera/CameraManager.h"
 #include "game/core/C.h"
 #include "game/core/M.h"
+#include "game/core/MainManager.h"
 #include "game/devtools/DebugManager.h"
 #include "game/input/TargetPicking.h"
 #include "game/input/cursor/ControllerCursor.h"
@@ -109,7 +110,8 @@ void InputManager::LateUpdate()
     }
 
     const ActionButtonEventType type = previousEventType = ReadEventType();
-    if (type == ActionButtonEventType::None || pressServed) return;
+    // Behind the curtain or the loading screen is a scene that is on its way out, or not set up yet.
+    if (type == ActionButtonEventType::None || pressServed || M::MM()->IsLoadingScene()) return;
     if (activePopup && activePopup->Object()->IsActiveSelf()) RouteIntoStoryPopup(type);
     else if (!IsBlockedByPopup()) RouteIntoLevel(type);
 }

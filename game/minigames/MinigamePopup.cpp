@@ -59,11 +59,12 @@ void MinigamePopup::OpenPopup()
 
 void MinigamePopup::Update()
 {
-    if (M::UI()->IsAnyPausingPopupOpen()) return;
+    // All are active while their level loads, when a click is not meant for them.
+    if (!IsRunning() || M::UI()->IsAnyPausingPopupOpen()) return;
     if (closeOnClick && IsClickReleased()) {
         M::IN()->InputServedUI(Object());
         OnMinigameFinish();
-    } else if (IsRunning() && !ChosenPopup()->isOpen) {
+    } else if (!ChosenPopup()->isOpen) {
         // Escape closes any popup, but the story cannot go on without this one.
         OpenPopup();
     }

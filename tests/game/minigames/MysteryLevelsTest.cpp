@@ -1,3 +1,4 @@
+#include "game/core/MainManager.h"
 #include "game/data/PlayerProfile.h"
 #include "game/devtools/DebugManager.h"
 #include "game/level/stage/Stageable.h"
@@ -37,6 +38,18 @@ TEST_F(MysteryLevelsTest, TheAtticIsWonHoweverTheChartIsScrambled)
         EXPECT_EQ(CountLogged("Hidden object found"), 5 * seed);
         ExpectCompleted("2_1");
     }
+}
+
+TEST_F(MysteryLevelsTest, ClicksOnTheLoadingScreenSolveNothing)
+{
+    Boot();
+    M::MM()->PlayLevel("2_1", TimelineType::Summary);
+    ASSERT_TRUE(RunUntil([] { return FindObject("HiddenKey") != nullptr; }));
+    ASSERT_TRUE(Play("click HiddenKey"));
+    ASSERT_TRUE(M::MM()->IsLoadingScene());
+    FinishSwitch();
+    EXPECT_EQ(CountLogged("Hidden object found"), 0);
+    ASSERT_TRUE(Play(StepsOf("2_1")));
 }
 
 TEST_F(MysteryLevelsTest, TheFightIsLostAndReplayedAndTheLampIsLit)
