@@ -1,3 +1,4 @@
+#include "engine/platform/Preferences.h"
 #include "game/core/ConfigManager.h"
 #include "game/localisation/LangManager.h"
 #include "game/localisation/LanguageConfig.h"
@@ -65,6 +66,20 @@ TEST_F(LanguageTest, MapsTheSystemsLanguage)
                                                       {"el", Language::en},
                                                       {"", Language::en}};
     for (const auto& [tag, language] : cases) EXPECT_EQ(M::CFG()->languageConfig->LanguageOfTag(tag), language) << tag;
+}
+
+TEST_F(LanguageTest, TheFirstLaunchTakesTheSystemsLanguageAndLaterOnesKeepIt)
+{
+    // No choice is stored, and the fixture must not make one.
+    Preferences::SetText(C::LANGUAGE_KEY, "");
+    setenv("LANGUAGE", "de_AT.UTF-8", true);
+    Boot();
+    unsetenv("LANGUAGE");
+    EXPECT_EQ(Translate("ui_no"), "Nein");
+
+    Quit();
+    Boot();
+    EXPECT_EQ(Translate("ui_no"), "Nein");
 }
 
 TEST_F(LanguageTest, ThePickersChoiceAppliesAtOnceAndSurvivesARestart)
