@@ -62,7 +62,7 @@ void ChangeProfilePopup::DisplayButtons()
     for (int i = 0; i < Count(places); ++i) {
         const bool taken = i < Count(names);
         places[i].button->SetInteractable(taken);
-        places[i].name->SetText(taken ? names[i] : Translate("ui_profile_empty"));
+        places[i].name->SetText(taken ? names[i] : "Empty");
         places[i].checkmark->Object()->SetActive(i == currentProfile);
         ReskinButton(i, i == currentProfile ? Skin::activeProfile : taken ? Skin::profile : Skin::emptyProfile);
     }
