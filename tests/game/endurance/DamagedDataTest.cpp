@@ -22,25 +22,22 @@ protected:
         return text;
     }
 
-    /// Starts a new run with one of these files of the content damaged.
-    void RestartWithDamage(const std::vector<std::string>& paths)
+    /// Starts a new run with damage to a file of the content whose path begins with one of these.
+    void RestartWithDamage(const std::vector<std::string>& beginnings)
     {
         Restart(Seed());
         fs::remove_all(ScratchFolder() / "content");
+        std::vector<std::string> paths;
+        while (paths.empty()) paths = FilesOf(Pick(beginnings));
         const std::string path = Pick(paths);
         WriteContent(path, Damaged(Content::Read(path).value()));
         damaged = path;
     }
 
-    /// The files whose paths begin with any of these.
-    static std::vector<std::string> FilesOf(const std::vector<std::string>& beginnings)
+    static std::vector<std::string> FilesOf(const std::string& beginning)
     {
-        std::vector<std::string> paths;
-        for (const std::string& beginning : beginnings) {
-            for (const std::string& path : Content::List(fs::path(beginning).parent_path())) {
-                if (path.starts_with(beginning)) paths.push_back(path);
-            }
-        }
+        std::vector<std::string> paths = Content::List(fs::path(beginning).parent_path());
+        std::erase_if(paths, [&](const std::string& path) { return !path.starts_with(beginning); });
         return paths;
     }
 
@@ -125,8 +122,8 @@ TEST_F(DamagedDataTest, Sheets)
         const Place place = Pick(places);
         const std::string number = place.level.substr(2), story = "Story/" + place.document;
         const std::string gameplay = "Gameplay/" + place.document + "/";
-        RestartWithDamage(FilesOf({"MainSheets/", story + "/Intro " + number, gameplay + number, gameplay + number,
-                                   gameplay + number, gameplay + "C", gameplay + "L", gameplay + "O"}));
+        RestartWithDamage({"MainSheets/", story + "/Intro " + number, gameplay + number, gameplay + number,
+                           gameplay + number, gameplay + "C", gameplay + "L", gameplay + "O"});
         SCOPED_TRACE(damaged);
         Visit(place.level);
         const std::string told = TakeMessages();
@@ -136,12 +133,13 @@ TEST_F(DamagedDataTest, Sheets)
     EXPECT_NE(messages, "");
 }
 
-TEST_F(DamagedDataTest, ScenesAndLevelTemplates)
+TEST_F(DamagedDataTest, ScenesAndTemplates)
 {
     std::string messages;
     for (int trial = 0; trial < trials; ++trial) {
         const Place place = Pick(places);
-        RestartWithDamage(FilesOf({"scenes/" + place.scene, "templates/Level/" + place.level}));
+        RestartWithDamage({"scenes/" + place.scene, "templates/Level/" + place.level,
+                           "templates/" + place.document + "/", "templates/Stations/", "templates/Targets/"});
         SCOPED_TRACE(damaged);
         Visit(place.level);
         // A reference that is left out is reported as a fault where it is used.

@@ -1,7 +1,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/controls/Selectable.h"
+#include "game/core/EventManager.h"
+#include "game/devtools/DebugManager.h"
 #include "game/level/LevelManager.h"
 #include "game/minigames/Minigame.h"
+#include "game/simulation/scoring/GameplayManager.h"
+#include "game/ui/UIManager.h"
 #include "tests/game/endurance/EnduranceTest.h"
 
 namespace qs {
@@ -11,6 +15,12 @@ namespace {
 /// test on any fault, warning or error.
 class RandomInputTest : public EnduranceTest, public testing::WithParamInterface<std::string> {
 protected:
+    void SetUp() override
+    {
+        Restart(Seed());
+        BootWithAllLevelsOpen();
+    }
+
     void GoToTheStart()
     {
         FinishSwitch();
@@ -21,15 +31,23 @@ protected:
         StartLevel(GetParam());
     }
 
-    void Flail(Duration time)
+    void DoAnything()
     {
-        for (const float end = Time::RealNow() + time.count(); Time::RealNow() < end && !HasFailure();) {
-            const std::string steps = AnyInput() + "\nwait " + Pick(std::array{"0", "0", "0.05", "0.3", "0.8"});
-            // An object may be out of view, or gone by the time that the pointer gets there.
-            std::ignore = Play(steps);
-            EXPECT_EQ(TakeFaults(), 0) << TakeProblems() << "in frame " << Time::Frame() << ", after\n" << steps;
-            if (Roll(25) == 0) SolveAMinigame();
-        }
+        const std::string input = AnyInput();
+        const std::string steps = input + "\nwait " + Pick(std::array{"0", "0", "0.05", "0.3", "0.8"});
+        // An object may be out of view, or gone by the time that the pointer gets there.
+        std::ignore = Play(steps);
+        EXPECT_EQ(TakeFaults(), 0) << TakeProblems() << "in frame " << Time::Frame() << ", after\n" << steps;
+        if (Roll(25) == 0) SolveAMinigame();
+    }
+
+    void TearDown() override
+    {
+        // The minigame that sends people to their posts gives their speed in the old notation, and a regular who is
+        // kept waiting for long enough moves on to his next order.
+        using testing::HasSubstr;
+        EXPECT_THAT(Split(TakeWarnings(), '\n'),
+                    testing::Each(testing::AnyOf("", HasSubstr("@spd:"), HasSubstr("got new Order event"))));
     }
 
     /// Nothing may be left blocked, paused or in the dark.
@@ -103,21 +121,44 @@ private:
 
 TEST_P(RandomInputTest, BreaksNothing)
 {
-    Restart(Seed());
-    BootWithAllLevelsOpen();
-    for (int round = 0; round < 4 && !HasFailure(); ++round) {
+    for (int round = 0; round < 4; ++round) {
         GoToTheStart();
-        Flail(60s);
+        for (const float end = Time::RealNow() + 60; Time::RealNow() < end && !HasFailure();) DoAnything();
     }
     ExpectTheMenusStillWork();
-    // The minigame that sends people to their posts gives their speed in the old notation.
-    EXPECT_THAT(Split(TakeWarnings(), '\n'), testing::Each(testing::AnyOf("", testing::HasSubstr("@spd:"))));
 }
 
 INSTANTIATE_TEST_SUITE_P(From, RandomInputTest,
                          testing::Values("MainMenu", "MapMenu", "Collectibles", "StoryAchievements", "CutsceneOutro",
                                          "1_1", "1_5", "2_1", "3_4", "4_1", "5_3"),
                          [](const auto& start) { return start.param; });
+
+using RandomLevelTest = RandomInputTest;
+
+/// This player comes straight back from every pause, and lets autoplay help now and then.
+TEST_P(RandomLevelTest, StillComesToAnEnd)
+{
+    StartLevel(GetParam());
+    const auto isOver = std::make_shared<bool>();
+    M::EM()->LevelComplete.Add([isOver](auto&&...) { *isOver = true; });
+    M::EM()->LevelFailed.Add([isOver](auto&&...) { *isOver = true; });
+    for (float start = Time::RealNow(); !*isOver && !HasFailure();) {
+        ASSERT_LT(Time::RealNow() - start, 1200) << "the last event: " << Logged("Timeline event").back();
+        if (Roll(60) == 0) M::DM()->autoplay = M::GM()->IsActive() && !M::DM()->autoplay;
+        DoAnything();
+        if (M::UI()->IsAnyPausingPopupOpen()) std::ignore = Play("key escape up\nkey escape\nwait 0.3");
+        if (M::MM()->GetContentType() == ContentType::GamePlay) continue;
+        M::DM()->autoplay = false;
+        FinishSwitch();
+        StartLevel(GetParam());
+        start = Time::RealNow();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(In, RandomLevelTest,
+                         testing::Values("1_1", "1_2", "1_3", "1_4", "1_5", "2_1", "3_1", "3_2", "3_3", "3_4", "4_1",
+                                         "5_1", "5_2", "5_3"),
+                         [](const auto& level) { return level.param; });
 
 } // namespace
 } // namespace qs
