@@ -179,7 +179,8 @@ void DestroyChildrenInParent(Ref<SceneObject> parent);
 void EscapeContent();
 
 /// Whether each corner (bottom left, top left, top right, bottom right) lies on screen, or within `container`.
-std::array<bool, 4> GetCornersVisibility(Ref<RectTransform> rect, Ref<Camera> camera, Ref<RectTransform> container = {});
+std::array<bool, 4> GetCornersVisibility(Ref<RectTransform> rect, Ref<Camera> camera,
+                                         Ref<RectTransform> container = {});
 bool IsFullyVisibleFrom(Ref<RectTransform> rect, Ref<Camera> camera, Ref<RectTransform> container = {});
 
 /// The first component whose object is active. `clearNulls` also drops the destroyed ones from the list.

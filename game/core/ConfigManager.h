@@ -17,7 +17,8 @@ class ThemeConfig;
 class UIConfig;
 class UITutorialConfig;
 
-/// Finds the components of the "config" scene and initialises them in a fixed order. Any but the main one may be absent.
+/// Finds the components of the "config" scene and initialises them in a fixed order. Any but the main one may be
+/// absent.
 class ConfigManager : public Component {
 public:
     void Init();

@@ -62,7 +62,7 @@ template <class... Args> struct HubEvent<void(Args...)> : Signal<Args...> {
 // A macro, because only a macro can make the second name out of the first.
 #define QS_EVENT_RAISED_BY(Name, Raise, ...)                                                                           \
     HubEvent<void(__VA_ARGS__)> Name;                                                                                  \
-    const decltype(Name)::Raiser Raise{Name}
+    const decltype(Name)::Raiser Raise { Name }
 #define QS_EVENT(Name, ...) QS_EVENT_RAISED_BY(Name, On##Name, __VA_ARGS__)
 
 /// The hub through which the parts of the game report what has happened. For each event `X` below, subscribe with
