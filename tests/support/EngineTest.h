@@ -43,10 +43,13 @@ protected:
     std::string TakeProblems();
     int TakeFaults();
 
-    /// The component on the object of that name or path, active or not.
+    /// The component on the first object of that name or path that has one, active or not.
     template <class T> static Ref<T> Get(std::string_view pathEnd)
     {
-        return FindObject(pathEnd, Include::Inactive)->GetComponent<T>();
+        for (const Ref<SceneObject>& object : FindObjects(pathEnd, Include::Inactive)) {
+            if (const Ref<T> component = object->GetComponent<T>()) return component;
+        }
+        return nullptr;
     }
 
 private:

@@ -24,10 +24,7 @@ protected:
         RunFrames();
     }
 
-    static std::string TextOf(int generation)
-    {
-        return std::string(20'000, 'x') + "\"\nกЖ" + std::to_string(generation);
-    }
+    static std::string TextOf(int generation) { return fmt::format("\"\nกЖ{:x>20000}", generation); }
 
     const std::filesystem::path file = UserFolder() / "preferences.json";
 };
