@@ -60,7 +60,11 @@ public:
 
     void Run(Phase phase) override
     {
-        if (phase == Phase::EndOfFrame && std::exchange(flushAsked, false)) Write();
+        if (phase != Phase::EndOfFrame) return;
+        if (std::exchange(flushAsked, false)) Write();
+        // The file may be read before the first frame, when nobody listens yet.
+        if (problem.IsEmpty()) return;
+        for (const std::string& message : std::exchange(untold, {})) problem.Raise(message);
     }
 
     Values& All()
@@ -82,7 +86,7 @@ private:
     void Report(const std::string& message)
     {
         Console::Warning("{}", message);
-        problem.Raise(message);
+        untold.push_back(message);
     }
 
     void Load()
@@ -131,6 +135,7 @@ private:
     const fs::path file = World::UserFolder() / "preferences.json";
     const fs::path previousFile = World::UserFolder() / "preferences.previous.json";
     Values values, written;
+    std::vector<std::string> untold;
     bool loaded = false, readOnly = false;
 };
 

@@ -22,8 +22,7 @@ void DeleteAll();
 /// Writes the changes at the end of this frame. They are also written when the world ends.
 void Flush();
 
-/// Told, as the console is, when the file was unreadable or could not be written. The file is read at the first use of
-/// any of the above, so subscribe before that.
+/// Told at the end of a frame, as the console is at once, when the file was unreadable or could not be written.
 Signal<std::string>& Problem();
 
 } // namespace qs::Preferences
