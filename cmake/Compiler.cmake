@@ -7,7 +7,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 # Scores must come out the same everywhere, so no fused multiply-add. GCC 12 sees overlaps in std::string that are not there.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off
     $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
-if(DEFINED ENV{CI})
+option(QUAYSIDE_STRICT "Treat warnings as errors; on by default in CI" $ENV{CI})
+if(QUAYSIDE_STRICT)
     add_compile_options(-Werror)
 endif()
 
