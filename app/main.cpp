@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 namespace {
 
@@ -18,4 +19,9 @@ try {
 
 } // namespace
 
-int main(int argc, char** argv) { return static_cast<int>(Play(argc, argv)); }
+int main(int argc, char** argv)
+{
+    // Left alone, glibc raises this limit to the largest block freed, and then keeps the memory of decoded pictures.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    return static_cast<int>(Play(argc, argv));
+}

@@ -90,8 +90,8 @@ bool IsServing() { return M::LM()->currentTimeline && M::LM()->currentTimeline->
 void MeasureLevel(const std::string& level)
 {
     Session session;
-    M::DM()->ToggleAutoplay();
     session.Load(level);
+    M::DM()->ToggleAutoplay();
     session.RunUntil(IsServing);
 
     std::vector<double> times;
