@@ -7,7 +7,7 @@
 #include "game/core/ConfigManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/MainManager.h"
-#include "game/core/VFXManager.h"
+#include "game/core/effects/VFXManager.h"
 #include "game/data/BalanceManager.h"
 #include "game/data/PlayerProfile.h"
 #include "game/devtools/DebugManager.h"

@@ -13,7 +13,7 @@
 #include "game/core/IPublishingManager.h"
 #include "game/core/M.h"
 #include "game/core/MainConfig.h"
-#include "game/core/VFXManager.h"
+#include "game/core/effects/VFXManager.h"
 #include "game/data/BalanceSheet.h"
 #include "game/data/LevelSheet.h"
 #include "game/data/PlayerProfile.h"

@@ -6,7 +6,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/M.h"
 #include "game/core/MainManager.h"
-#include "game/core/VFXManager.h"
+#include "game/core/effects/VFXManager.h"
 #include "game/data/PlayerProfile.h"
 #include "game/level/LevelManager.h"
 #include "game/localisation/LangManager.h"

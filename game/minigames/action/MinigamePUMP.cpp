@@ -2,7 +2,7 @@
 
 #include "engine/scene/Schema.h"
 #include "game/core/M.h"
-#include "game/core/VFXManager.h"
+#include "game/core/effects/VFXManager.h"
 
 namespace qs {
 namespace {

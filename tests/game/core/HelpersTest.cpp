@@ -7,7 +7,7 @@
 #include "game/core/C.h"
 #include "game/core/EventManager.h"
 #include "game/core/ObjectPool.h"
-#include "game/core/VFXManager.h"
+#include "game/core/effects/VFXManager.h"
 #include "game/simulation/operatives/OperativeTarget.h"
 
 namespace qs {

@@ -1,4 +1,4 @@
-#include "game/core/VFXManager.h"
+#include "game/core/effects/VFXManager.h"
 
 #include "engine/scene/Schema.h"
 #include "engine/tween/Tween.h"

@@ -1,4 +1,4 @@
-#include "game/core/AnimatorSequencer.h"
+#include "game/core/effects/AnimatorSequencer.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/Schema.h"

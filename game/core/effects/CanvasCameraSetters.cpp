@@ -1,4 +1,4 @@
-#include "game/core/CanvasCameraSetters.h"
+#include "game/core/effects/CanvasCameraSetters.h"
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Schema.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/AnimatorConfig.h"
+#include "game/core/effects/AnimatorConfig.h"
 
 namespace qs {
 

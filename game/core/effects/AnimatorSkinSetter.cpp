@@ -1,4 +1,4 @@
-#include "game/core/AnimatorSkinSetter.h"
+#include "game/core/effects/AnimatorSkinSetter.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/base/Console.h"

@@ -1,4 +1,4 @@
-#include "game/core/AnimatorConfig.h"
+#include "game/core/effects/AnimatorConfig.h"
 
 #include "engine/scene/Schema.h"
 

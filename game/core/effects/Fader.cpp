@@ -1,4 +1,4 @@
-#include "game/core/Fader.h"
+#include "game/core/effects/Fader.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/base/Random.h"
