@@ -35,8 +35,8 @@ protected:
         if (C::LANGUAGE() != Language::ru) return false;
         const bool isLatin = std::ranges::none_of(text, [](unsigned char byte) { return byte > 127; }) &&
                              std::ranges::count_if(text, [](unsigned char byte) { return std::isalpha(byte); }) > 1;
-        // The player's name, and the two answers that the purchase popup never translates.
-        if (!isLatin || text == "Ada" || text == "PURCHASE" || text == "CANCEL") return false;
+        // The player's name, a free player place, and the two answers of the purchase popup: never translated.
+        if (!isLatin || text == "Ada" || text == "Empty" || text == "PURCHASE" || text == "CANCEL") return false;
         return std::ranges::none_of(Worksheets::TextsOf(Language::ru), [&](auto& row) { return row.second == text; });
     }
 
