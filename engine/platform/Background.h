@@ -20,7 +20,7 @@ void StartInBackground(std::weak_ptr<Operation> operation, std::function<void(st
 /// The work must keep away from the world. It is asked to stop once nobody holds the task, or the world ends.
 template <class T> std::shared_ptr<Task<T>> RunInBackground(std::function<T(std::stop_token)> work)
 {
-    const auto task = std::make_shared<Task<T>>();
+    auto task = std::make_shared<Task<T>>();
     detail::StartInBackground(task, [work = std::move(work), wanted = std::weak_ptr(task)](std::stop_token stop) {
         T result = work(std::move(stop));
         if (const auto held = wanted.lock()) held->result = std::move(result);

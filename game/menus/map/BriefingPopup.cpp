@@ -16,6 +16,8 @@
 #include "game/menus/map/MapMenu.h"
 #include "game/ui/UIManager.h"
 
+#include <fmt/format.h>
+
 namespace qs {
 
 namespace {

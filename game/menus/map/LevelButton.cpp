@@ -13,6 +13,8 @@
 #include "game/ui/UIManager.h"
 #include "game/ui/controls/Button.h"
 
+#include <fmt/format.h>
+
 namespace qs {
 
 namespace {

@@ -15,6 +15,8 @@
 #include "game/ui/UIManager.h"
 #include "game/ui/controls/Button.h"
 
+#include <fmt/format.h>
+
 namespace qs {
 
 namespace {
