@@ -148,6 +148,17 @@ TEST_F(ProfileTest, CompletingALocationLeadsToTheNextAndMaySwitchHintsOff)
     EXPECT_EQ(PlayerProfile::GetLevelNumber("2_1"), 6);
 }
 
+TEST_F(ProfileTest, AMysteryThatIsSolvedAgainIsNoFirstCompletion)
+{
+    Boot();
+    M::PP()->CompleteLevel("2_1", true);
+    M::PP()->CompleteLevel("2_1", true);
+    EXPECT_TRUE(M::PP()->IsLevelCompleted("2_1"));
+    EXPECT_THAT(M::PP()->GetLevelData("2_1")->stars, ElementsAre(1, -1, -1));
+    EXPECT_EQ(CountLogged("Coins Array;2_1;True;"), 1);
+    EXPECT_EQ(CountLogged("Coins Array;2_1;False;"), 1);
+}
+
 TEST_F(ProfileTest, AProfileOlderThanTheLevelTableGetsTheRecordsItLacks)
 {
     Preferences::SetText("PlayerProfile0", R"({"levels": {"1_1": {"unlocked": 1}}})");

@@ -15,6 +15,7 @@
 #include "game/simulation/customers/Follower.h"
 #include "game/simulation/customers/StoryCustomer.h"
 #include "game/simulation/operatives/Operative.h"
+#include "game/simulation/paths/Movement.h"
 #include "game/simulation/production/Stocker.h"
 #include "game/ui/controls/Image.h"
 #include "game/ui/controls/Text.h"
@@ -108,6 +109,30 @@ TEST_P(StagingTest, SoundsAndCreditsComeOnlyWhenPlayed)
     const bool played = GetParam() == Mode::Played;
     EXPECT_EQ(M::AM()->ambient->IsPlaying(), played);
     EXPECT_EQ(FindObject("Roll")->ChildCount(), played ? 1 : 0);
+}
+
+TEST_P(StagingTest, LinesAndAttachmentsEndAsTheyWouldHavePlayed)
+{
+    GetThrough(R"(
+        SPAWN | | | Maren Jonas | West East
+        ATTACH | | | Jonas | | Cart
+        DETACH | | | Jonas | | Cart
+        ATTACH | | | Maren | | Cart
+        DIALOGUE | | 1 | Maren | Middle | nod | Hello | (acb)
+        ACT_R | | | Jonas | South
+        SHOW_DESCRIPTION | | | | | | ui_yes)");
+    RunFrames();
+    EXPECT_EQ(PositionOf("Maren"), Vec3(0, 0, 0));
+    EXPECT_EQ(Cast("Maren")->GetCurrentAnimationName(), "nod");
+    EXPECT_EQ(PositionOf("Jonas"), Vec3(0, -2, -2));
+    const auto carried = [](const std::string& by) {
+        return Contains(FindObject(by)->GetComponent<Movement>()->attachedTransforms, FindObject("Cart"));
+    };
+    EXPECT_TRUE(carried("Maren") && !carried("Jonas"));
+    EXPECT_FALSE(M::LM()->storyBubble);
+    EXPECT_EQ(M::UI()->gamePlayMenu->ingameBriefing->body->GetText(), "Yes");
+    EXPECT_EQ(TakeWarnings(), "Intro LINE 8: ACT_R is obsolete. Use ACT instead.\n"
+                              "Intro LINE 9: SHOW_DESCRIPTION is obsolete. Use OBJECTIVE instead\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(, StagingTest, testing::Values(Mode::Played, Mode::Skipped),
