@@ -50,6 +50,16 @@ protected:
         RunFrames(10);
     }
 
+    /// Three fingers at once, which bring up the debug panel where there is no keyboard.
+    static void PutThreeFingersDown()
+    {
+        for (int finger = 0; finger < 3; ++finger) {
+            SDL_Event touch{
+                .tfinger = {.type = SDL_FINGERDOWN, .touchId = 1, .fingerId = finger, .x = 0.01f, .y = 0.5f}};
+            SDL_PushEvent(&touch);
+        }
+    }
+
     static bool Shown(std::string_view name) { return bool(FindObject(name)); }
     static std::string Label(std::string_view name) { return FindObject(name)->FindInChildren<Text>()->GetText(); }
 
@@ -67,7 +77,9 @@ TEST_F(DebugToolsTest, NoKeyWorksOutsideDebugModeButASkipStillWins)
 {
     Set("MainConfig.debugMode=false");
     StartLevel(SlowLevel());
-    Do("key f8\nkey f9\nkey t\nkey d\nkey backquote\nkey a\nkey v\nkey c\nkey p\nkey o");
+    PutThreeFingersDown();
+    Do("key f8\nkey f9\nkey f10\nkey f11\nkey f12\nkey t\nkey d\nkey backquote\n"
+       "key a\nkey v\nkey c\nkey i\nkey p\nkey o");
     for (const char* tool :
          {"MinSceneFrame", "DebugPanel", "TimelinePanel", "Tools/Log", "AnimationViewer", "AspectCommonFrame"}) {
         EXPECT_FALSE(Shown(tool)) << tool;
@@ -103,10 +115,7 @@ TEST_F(DebugToolsTest, KeysAndButtonsSetTheSpeed)
 TEST_F(DebugToolsTest, ThreeFingersToggleThePanelOnce)
 {
     Show(ContentType::MapMenu);
-    for (int finger = 0; finger < 3; ++finger) {
-        SDL_Event touch{.tfinger = {.type = SDL_FINGERDOWN, .touchId = 1, .fingerId = finger, .x = 0.01f, .y = 0.5f}};
-        SDL_PushEvent(&touch);
-    }
+    PutThreeFingersDown();
     for (int i = 0; i < 2; ++i) {
         ASSERT_TRUE(Play("wait 0.01"));
         RunFrames(i);
