@@ -21,6 +21,7 @@
 #include "tests/game/simulation/FairTest.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace qs {
@@ -283,9 +284,18 @@ TEST_F(DebugToolsTest, TheLevelListShowsWhatWasWonAndStartsALevelPartWay)
     EXPECT_TRUE(Get<Image>("1_2/Star2")->IsEnabled());
     EXPECT_FALSE(Get<Image>("1_2/Star3")->IsEnabled());
 
-    Do("click Rows/1_1/Gameplay\nwait 1\nclick Briefing/Panel/Content/Play\nuntil Timeline started");
-    EXPECT_EQ(M::MM()->LevelID(), "1_1");
-    EXPECT_EQ(M::LM()->currentTimeline->type, TimelineType::Gameplay);
+    for (const auto& [button, timeline] : {std::pair("Gameplay", TimelineType::Gameplay),
+                                           {"Intro", TimelineType::Intro},
+                                           {"Outro", TimelineType::Outro}}) {
+        if (M::MM()->GetContentType() != ContentType::MapMenu) {
+            Show(ContentType::MapMenu);
+            Do("wait 1\nclick MapMenu/AllLevels\nwait 0.5");
+        }
+        Do(fmt::format("click Rows/1_1/{}\nwait 1\nclick Briefing/Panel/Content/Play\nuntil Timeline started", button));
+        EXPECT_EQ(M::MM()->LevelID(), "1_1") << button;
+        ASSERT_TRUE(M::LM()->currentTimeline) << button;
+        EXPECT_EQ(M::LM()->currentTimeline->type, timeline) << button;
+    }
 }
 
 using AutoplayTest = DebugToolsTest;
