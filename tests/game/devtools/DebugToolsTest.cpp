@@ -266,6 +266,13 @@ TEST_F(DebugToolsTest, TheViewerReopensWhatItCanFiltersPagesAndCopies)
     Do("click Controls/Clear\nkey v");
     EXPECT_EQ(Preferences::GetText(C::VIEWER_ACTORS_KEY), "");
     EXPECT_EQ(Time::Scale(), 1);
+
+    // With one display there is nowhere else to go; its own button closes it as V does.
+    Do("key v\nclick Controls/ChangeScreen");
+    EXPECT_TRUE(Shown("Controls/ChangeScreen"));
+    Do("click Controls/Close");
+    EXPECT_FALSE(Shown("AnimationViewer"));
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(DebugToolsTest, TheLevelListShowsWhatWasWonAndStartsALevelPartWay)
