@@ -332,6 +332,17 @@ TEST_F(AutoplayTest, PlaysFromTheMapThroughEveryKindOfLevelToTheEnding)
     EXPECT_EQ(M::HM()->hintSpawnDelay, 0.5f);
 }
 
+TEST_F(AutoplayTest, SwitchedOnWhileATutorialAsksItAnswersAndServes)
+{
+    Begin(Fair("TUTORIAL\nORDER | 1 | Granny | Counter | Coffee", true));
+    ASSERT_TRUE(RunUntilLogged("TimelineEventTUTORIAL"));
+    RunFor(1s);
+    Do("key a");
+    EXPECT_TRUE(RunUntil([] { return !M::GM()->IsActive(); }, 60s)) << "the question is still waiting";
+    EXPECT_FALSE(M::GM()->Interrupted());
+    EXPECT_EQ(M::LM()->GetCurrentShowTutorial(), false);
+}
+
 } // namespace
 
 } // namespace qs
