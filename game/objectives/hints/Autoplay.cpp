@@ -60,7 +60,7 @@ void HintManager::Autoplay()
     if (next != TimelineType::Outro && next != TimelineType::None) M::LM()->SkipCurrentTimeline(true, true);
     // A tutorial that asked before autoplay came on would wait for its answer for ever.
     for (const Ref<TimelineEventTUTORIAL>& question : FindAll<TimelineEventTUTORIAL>()) {
-        if (question->started && !question->finished) question->Finish(false);
+        if (question && question->started && !question->finished) question->Finish(false);
     }
     if (next == TimelineType::None && IsSummaryShown()) M::MM()->PlayCurrentLevel();
     else if (initialized) hintPointer->Autoplay();
