@@ -47,6 +47,28 @@ TEST_F(CampaignTest, IsPlayedFromTheFirstLaunchToTheEndOfTheCredits)
     EXPECT_THAT(Logged(";Warning;"), testing::Each(testing::HasSubstr("timeline params:  \"@spd:")));
 }
 
+TEST_F(CampaignTest, AutoplayWinsEveryServiceLevelOneAfterAnotherUnattended)
+{
+    // One key from the first launch; everything after it, the menus and the story too, is left to autoplay.
+    const Outcome run = Launch("--headless --seed 1 --set MainConfig.debugMode=true",
+                               "until \"Timeline started\" within 60\nkey a\nuntil \"Content loaded.;Content Type / "
+                               "Source Content Type / Level ID;MainMenu;CutsceneCredits\" within 3000");
+    ASSERT_EQ(run.status, 0) << run.errors;
+
+    const Json table = Json::Parse(Content::Read("MainSheets/Levels.json").value()).value();
+    int serviceLevels = 0;
+    for (const Json& row : table["values"].Items()) {
+        const std::string id = row.Items().at(0).Text(), type = row.Items().at(1).Text();
+        if (id.starts_with('#') || (type != "TM" && !type.empty())) continue;
+        ++serviceLevels;
+        EXPECT_EQ(Logged("Coins Array;" + id + ";True;True").size(), 1) << id;
+    }
+    EXPECT_GT(serviceLevels, 10);
+    EXPECT_THAT(Logged("Level failed"), IsEmpty());
+    // A skipped gameplay would be won with the first star's score, and so would prove nothing.
+    EXPECT_THAT(Logged("Timeline skipped"), testing::Each(testing::Not(testing::HasSubstr(";Gameplay;"))));
+}
+
 TEST_F(CampaignTest, TheSameSeedAndScriptGiveTheSameLog)
 {
     const auto logOf = [&](const std::string& seed) {

@@ -7,6 +7,7 @@
 #include "game/devtools/DebugManager.h"
 #include "game/level/LevelManager.h"
 #include "game/level/Timeline.h"
+#include "game/level/events/TutorialEvents.h"
 #include "game/menus/SummaryPopup.h"
 #include "game/objectives/HintManager.h"
 #include "game/objectives/hints/HintPointer.h"
@@ -57,6 +58,10 @@ void HintManager::Autoplay()
     // This names the timeline that comes next: the outro while the gameplay runs, and none at the summary.
     const TimelineType& next = M::LM()->currentTimelineType;
     if (next != TimelineType::Outro && next != TimelineType::None) M::LM()->SkipCurrentTimeline(true, true);
+    // A tutorial that asked before autoplay came on would wait for its answer for ever.
+    for (const Ref<TimelineEventTUTORIAL>& question : FindAll<TimelineEventTUTORIAL>()) {
+        if (question && question->started && !question->finished) question->Finish(false);
+    }
     if (next == TimelineType::None && IsSummaryShown()) M::MM()->PlayCurrentLevel();
     else if (initialized) hintPointer->Autoplay();
 }

@@ -21,6 +21,7 @@
 #include "tests/game/simulation/FairTest.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace qs {
@@ -50,6 +51,16 @@ protected:
         RunFrames(10);
     }
 
+    /// Three fingers at once, which bring up the debug panel where there is no keyboard.
+    static void PutThreeFingersDown()
+    {
+        for (int finger = 0; finger < 3; ++finger) {
+            SDL_Event touch{
+                .tfinger = {.type = SDL_FINGERDOWN, .touchId = 1, .fingerId = finger, .x = 0.01f, .y = 0.5f}};
+            SDL_PushEvent(&touch);
+        }
+    }
+
     static bool Shown(std::string_view name) { return bool(FindObject(name)); }
     static std::string Label(std::string_view name) { return FindObject(name)->FindInChildren<Text>()->GetText(); }
 
@@ -67,7 +78,9 @@ TEST_F(DebugToolsTest, NoKeyWorksOutsideDebugModeButASkipStillWins)
 {
     Set("MainConfig.debugMode=false");
     StartLevel(SlowLevel());
-    Do("key f8\nkey f9\nkey t\nkey d\nkey backquote\nkey a\nkey v\nkey c\nkey p\nkey o");
+    PutThreeFingersDown();
+    Do("key f8\nkey f9\nkey f10\nkey f11\nkey f12\nkey t\nkey d\nkey backquote\n"
+       "key a\nkey v\nkey c\nkey i\nkey p\nkey o");
     for (const char* tool :
          {"MinSceneFrame", "DebugPanel", "TimelinePanel", "Tools/Log", "AnimationViewer", "AspectCommonFrame"}) {
         EXPECT_FALSE(Shown(tool)) << tool;
@@ -103,10 +116,7 @@ TEST_F(DebugToolsTest, KeysAndButtonsSetTheSpeed)
 TEST_F(DebugToolsTest, ThreeFingersToggleThePanelOnce)
 {
     Show(ContentType::MapMenu);
-    for (int finger = 0; finger < 3; ++finger) {
-        SDL_Event touch{.tfinger = {.type = SDL_FINGERDOWN, .touchId = 1, .fingerId = finger, .x = 0.01f, .y = 0.5f}};
-        SDL_PushEvent(&touch);
-    }
+    PutThreeFingersDown();
     for (int i = 0; i < 2; ++i) {
         ASSERT_TRUE(Play("wait 0.01"));
         RunFrames(i);
@@ -256,6 +266,13 @@ TEST_F(DebugToolsTest, TheViewerReopensWhatItCanFiltersPagesAndCopies)
     Do("click Controls/Clear\nkey v");
     EXPECT_EQ(Preferences::GetText(C::VIEWER_ACTORS_KEY), "");
     EXPECT_EQ(Time::Scale(), 1);
+
+    // With one display there is nowhere else to go; its own button closes it as V does.
+    Do("key v\nclick Controls/ChangeScreen");
+    EXPECT_TRUE(Shown("Controls/ChangeScreen"));
+    Do("click Controls/Close");
+    EXPECT_FALSE(Shown("AnimationViewer"));
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(DebugToolsTest, TheLevelListShowsWhatWasWonAndStartsALevelPartWay)
@@ -274,9 +291,18 @@ TEST_F(DebugToolsTest, TheLevelListShowsWhatWasWonAndStartsALevelPartWay)
     EXPECT_TRUE(Get<Image>("1_2/Star2")->IsEnabled());
     EXPECT_FALSE(Get<Image>("1_2/Star3")->IsEnabled());
 
-    Do("click Rows/1_1/Gameplay\nwait 1\nclick Briefing/Panel/Content/Play\nuntil Timeline started");
-    EXPECT_EQ(M::MM()->LevelID(), "1_1");
-    EXPECT_EQ(M::LM()->currentTimeline->type, TimelineType::Gameplay);
+    for (const auto& [button, timeline] : {std::pair("Gameplay", TimelineType::Gameplay),
+                                           {"Intro", TimelineType::Intro},
+                                           {"Outro", TimelineType::Outro}}) {
+        if (M::MM()->GetContentType() != ContentType::MapMenu) {
+            Show(ContentType::MapMenu);
+            Do("wait 1\nclick MapMenu/AllLevels\nwait 0.5");
+        }
+        Do(fmt::format("click Rows/1_1/{}\nwait 1\nclick Briefing/Panel/Content/Play\nuntil Timeline started", button));
+        EXPECT_EQ(M::MM()->LevelID(), "1_1") << button;
+        ASSERT_TRUE(M::LM()->currentTimeline) << button;
+        EXPECT_EQ(M::LM()->currentTimeline->type, timeline) << button;
+    }
 }
 
 using AutoplayTest = DebugToolsTest;
@@ -304,6 +330,17 @@ TEST_F(AutoplayTest, PlaysFromTheMapThroughEveryKindOfLevelToTheEnding)
     FinishSwitch();
     Do("key a");
     EXPECT_EQ(M::HM()->hintSpawnDelay, 0.5f);
+}
+
+TEST_F(AutoplayTest, SwitchedOnWhileATutorialAsksItAnswersAndServes)
+{
+    Begin(Fair("TUTORIAL\nORDER | 1 | Granny | Counter | Coffee", true));
+    ASSERT_TRUE(RunUntilLogged("TimelineEventTUTORIAL"));
+    RunFor(1s);
+    Do("key a");
+    EXPECT_TRUE(RunUntil([] { return !M::GM()->IsActive(); }, 60s)) << "the question is still waiting";
+    EXPECT_FALSE(M::GM()->Interrupted());
+    EXPECT_EQ(M::LM()->GetCurrentShowTutorial(), false);
 }
 
 } // namespace
