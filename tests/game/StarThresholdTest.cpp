@@ -7,8 +7,13 @@ class StarThresholdTest : public HintPlayerTest, public testing::WithParamInterf
 
 TEST_P(StarThresholdTest, HintsEarnAStarAndSkillEarnsEverything)
 {
-    const PlayResult beginner = PlayByHints(GetParam(), {.reaction = 1, .difficulty = 1});
-    EXPECT_TRUE(beginner.finished && beginner.stars >= 1) << beginner.ToString();
+    for (const int difficulty : {0, 1}) {
+        const PlayResult beginner = PlayByHints(GetParam(), {.reaction = 1, .difficulty = difficulty});
+        EXPECT_TRUE(beginner.finished && beginner.stars >= 1) << difficulty << ": " << beginner.ToString();
+    }
+    // Prompt but without a plan: on hard, the third star needs chains and combos.
+    const PlayResult prompt = PlayByHints(GetParam(), {.difficulty = 2});
+    EXPECT_TRUE(prompt.finished && prompt.stars < 3) << prompt.ToString();
 
     const PlayResult expert = PlayByHints(GetParam(), {.difficulty = 2, .skilled = true});
     EXPECT_TRUE(expert.finished && expert.stars == 3 && expert.sideObjectiveWon == true) << expert.ToString();
