@@ -30,14 +30,14 @@ protected:
 
 TEST_F(CollectiblesTest, APieceNeedsItsParentItsPriceAndItsLevel)
 {
-    M::PP()->AddCoins(7);
+    M::PP()->AddCoins(6);
     Visit();
     EXPECT_FALSE(IsShown("Rug/Sign"));
     EXPECT_EQ(M::PP()->GetCheapestCollectiblePrice(), 1);
     Buy("Clutter");
     Buy("Rug");
     EXPECT_FALSE(IsShown("Clutter/Picture"));
-    EXPECT_EQ(TextOf("CollectiblesMenu/Coins/Count"), "4");
+    EXPECT_EQ(TextOf("CollectiblesMenu/Coins/Count"), "3");
     EXPECT_EQ(M::PP()->GetCheapestCollectiblePrice(), 2);
 
     Click({"Stove/Sign"});
