@@ -14,6 +14,8 @@ constexpr float lineHeight = 1.2f, ascent = 0.96f;
 /// Lets a text fit a box of exactly its preferred size, whatever the rounding.
 constexpr float slack = 0.01f;
 constexpr float unlimited = std::numeric_limits<float>::infinity();
+/// A paragraph's last line that is shorter than this share of the line above it looks cut off.
+constexpr float orphanShare = 1.0f / 3;
 
 /// The lines of a text, each a range of its glyphs. Widths are in ems.
 struct Wrapping {
@@ -69,9 +71,43 @@ const ShapedText& Shape(std::string_view text, const TextStyle& style)
     return World::Get<Shaper>().Shape(text, *(style.font ? style.font : Font::Default()), IsBold(style.style));
 }
 
+/// Whether a paragraph ends in a word or two under a long line, as greedy filling leaves many a text: in a script
+/// without spaces, that can be one character.
+bool EndsInAnOrphan(const Wrapping& wrapping)
+{
+    const std::vector<Wrapping::Line>& lines = wrapping.lines;
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+        const bool continues = lines[k - 1].end == lines[k].begin;
+        const bool endsParagraph = k + 1 == lines.size() || lines[k].end != lines[k + 1].begin;
+        if (continues && endsParagraph && lines[k].width < orphanShare * lines[k - 1].width) return true;
+    }
+    return false;
+}
+
+/// Filled greedily; but where that leaves an orphan, the lines are evened out to the narrowest width that takes
+/// no more of them.
+Wrapping Wrap(const ShapedText& shaped, float limit)
+{
+    Wrapping greedy(shaped, limit);
+    if (limit == unlimited || greedy.splitsWord || !EndsInAnOrphan(greedy)) return greedy;
+    Wrapping best = greedy;
+    float narrow = greedy.width / 2, wide = greedy.width;
+    for (int step = 0; step < 12; ++step) {
+        const float middle = (narrow + wide) / 2;
+        Wrapping trial(shaped, middle);
+        if (trial.lines.size() == greedy.lines.size() && !trial.splitsWord) {
+            best = std::move(trial);
+            wide = middle;
+        } else {
+            narrow = middle;
+        }
+    }
+    return best;
+}
+
 Wrapping Wrap(const ShapedText& shaped, const TextBox& box, float size)
 {
-    return {shaped, box.wrap && box.size.x > 0 ? (box.size.x + slack / 2) / size : unlimited};
+    return Wrap(shaped, box.wrap && box.size.x > 0 ? (box.size.x + slack / 2) / size : unlimited);
 }
 
 bool Fits(const Wrapping& wrapping, const TextStyle& style, const TextBox& box, float size)

@@ -41,6 +41,27 @@ TEST_F(TextLayoutTest, EachScriptBreaksWhereItsReadersExpect)
     for (const auto& [text, widest, lines] : cases) EXPECT_EQ(LinesOf(text, WidthOf(widest)), lines);
 }
 
+TEST_F(TextLayoutTest, AParagraphDoesNotEndInAWordOrTwoUnderALongLine)
+{
+    const struct {
+        std::string text, widest;
+        Lines lines;
+    } cases[] = {
+        {"one two three four", "one two three", {"one two ", "three four"}},
+        {"I'll be brief.\nOne two three four five six seven eight nine ten",
+         "One two three four five six seven eight",
+         {"I'll be brief.", "One two three four five ", "six seven eight nine ten"}},
+        {"上陸の前に、データの取り扱いについてお読みください。",
+         "上陸の前に、データの取り扱いについてお読みくださ",
+         {"上陸の前に、データの取り扱", "いについてお読みください。"}},
+        {"ถักจากของที่คนลืมไว้ตลอดสี่สิบปี", "ถักจากของที่คนลืมไว้ตลอดสี่สิบ", {"ถักจากของที่คน", "ลืมไว้ตลอดสี่สิบปี"}},
+        // Neither a word too long for its line, nor the last line of a paragraph that did not wrap.
+        {"mmmmm", "mm", {"mm", "mm", "m"}},
+        {"one two\nx", "one two", {"one two", "x"}},
+    };
+    for (const auto& [text, widest, lines] : cases) EXPECT_EQ(LinesOf(text, WidthOf(widest)), lines) << text;
+}
+
 TEST_F(TextLayoutTest, EveryFontCoversEveryLanguageAndTellsWhatItLacks)
 {
     const std::string samples = "Zażółć ığİş Straße œ Ёж Tiếng Việt ạữỡ ภาษาไทย 日本語かな 한국어 简体繁體…“”★\n";
