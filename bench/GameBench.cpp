@@ -1,8 +1,11 @@
 // Prints what the whole game costs, headless: each level's frames under autoplay, and memory over fifty loads.
+// `game_bench --window` makes the fifty loads in a window, drawing every frame, so that textures count as well:
+//     xvfb-run -a -s "-screen 0 1280x720x24" build/game_bench --window
 
 #include "engine/assets/Content.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -14,6 +17,7 @@
 #include "game/level/Timeline.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <ctime>
@@ -43,8 +47,17 @@ double ResidentMebibytes()
 /// A launch by a returning player, in a user folder of its own.
 class Session {
 public:
-    Session() : world({.contentFolders = {ProgramFolder() / "content"}, .userFolder = FreshFolder(), .seed = 1})
+    explicit Session(bool windowed = false)
+        : world({.contentFolders = {ProgramFolder() / "content"},
+                 .userFolder = FreshFolder(),
+                 .seed = 1,
+                 .headless = !windowed}),
+          windowed(windowed)
     {
+        if (windowed) {
+            World::Get<Window>().Pin(1280, 720);
+            World::Get<Window>().Open("Quayside");
+        }
         Preferences::SetInt(C::FIRST_LAUNCH_KEY, 0);
         MainManager::SetSplashScreensDone();
         Scenes::Load(Scenes::boot);
@@ -60,9 +73,15 @@ public:
 
     double TimeFrame()
     {
+        if (windowed) World::Get<Window>().PumpEvents();
         const double start = Milliseconds();
         world.RunFrame(1.0f / framesPerSecond);
-        return Milliseconds() - start;
+        const double logic = Milliseconds() - start;
+        if (windowed) {
+            Graphics::DrawFrame();
+            World::Get<Window>().Present();
+        }
+        return logic;
     }
 
     void RunUntil(const std::function<bool()>& done)
@@ -83,6 +102,7 @@ private:
     }
 
     World world;
+    bool windowed;
 };
 
 bool IsServing() { return M::LM()->currentTimeline && M::LM()->currentTimeline->type == TimelineType::Gameplay; }
@@ -111,9 +131,9 @@ void MeasureLevel(const std::string& level)
         Count(times) * 1e3 / framesPerSecond / total);
 }
 
-void MeasureLoads()
+void MeasureLoads(bool windowed)
 {
-    Session session;
+    Session session(windowed);
     for (int load = 1; load <= 50; ++load) {
         session.Load(levels[load % levels.size()]);
         if (load % 10 != 0) continue;
@@ -125,8 +145,13 @@ void MeasureLoads()
 } // namespace
 } // namespace qs
 
-int main()
+int main(int argc, char** argv)
 {
-    for (const std::string& level : qs::levels) qs::MeasureLevel(level);
-    qs::MeasureLoads();
+    // As the program does, so that memory is measured as it behaves there.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    const bool windowed = argc == 2 && std::string_view(argv[1]) == "--window";
+    if (!windowed) {
+        for (const std::string& level : qs::levels) qs::MeasureLevel(level);
+    }
+    qs::MeasureLoads(windowed);
 }

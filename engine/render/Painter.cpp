@@ -6,6 +6,11 @@
 #include <SDL_render.h>
 
 namespace qs {
+namespace {
+
+std::uint8_t Byte(float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); }
+
+} // namespace
 
 Painter::Painter(SDL_Renderer* device) : device(device), atlas(device, [this] { Flush(); }) {}
 
@@ -55,7 +60,17 @@ void Painter::DrawCameras(const RenderTexture* source, Pixel background)
 void Painter::DrawCamera(const Camera& camera)
 {
     Batch batch(*this, camera);
-    batch.DrawQuad(nullptr, {}, camera.View(), Batch::wholePicture, camera.Background());
+    // A camera sees the whole of its target, so an opaque background can be cleared to. A software renderer does that
+    // far faster than it fills a quad of that size, which is as much as a backdrop costs it.
+    if (const Color background = camera.Background(); Byte(background.a) == 255) {
+        Flush();
+        if (device) {
+            SDL_SetRenderDrawColor(device, Byte(background.r), Byte(background.g), Byte(background.b), 255);
+            SDL_RenderClear(device);
+        }
+    } else {
+        batch.DrawQuad(nullptr, {}, camera.View(), Batch::wholePicture, background);
+    }
     for (const Layered& layered : sorted) {
         Renderer& renderer = *layered.renderer;
         Guarded(&renderer, [&] {

@@ -71,6 +71,28 @@ TEST_F(RenderTest, CameraOrderThenSortingOrderThenDepthThenHierarchyDecideWhatIs
     EXPECT_THAT(Seen({0, 0}), IsAbout(0, 255, 0));
 }
 
+TEST_F(RenderTest, AnOpaqueBackgroundHidesTheCamerasBeforeItAndATranslucentOneTintsThem)
+{
+    LoadScene(R"(
+- {name: Green, components: [SpriteRenderer: {picture: Swatches/Other/white, color: "#00ff00"}]}
+- {name: Red, layer: UI, position: [-1, 0], components: [SpriteRenderer: {picture: Swatches/Other/white, color: "#ff0000"}]}
+- {name: Over, components: [Camera: {size: 1, order: 1, layers: [UI]}]})");
+    const Vec2 elsewhere(1.5f, 0.8f);
+    Camera::Main()->SetBackground({0.2f, 0.2f, 0.2f, 1});
+    EXPECT_THAT(Seen({0, 0}), IsAbout(0, 255, 0));
+    EXPECT_THAT(Seen(elsewhere), IsAbout(51, 51, 51));
+
+    const Ref<Camera> over = Get<Camera>("Over");
+    over->SetBackground({0, 0, 1, 1});
+    EXPECT_THAT(Seen({0, 0}), IsAbout(0, 0, 255));
+    EXPECT_THAT(Seen({-1, 0}), IsAbout(255, 0, 0));
+    EXPECT_THAT(Seen(elsewhere), IsAbout(0, 0, 255));
+
+    over->SetBackground({0, 0, 1, 0.5f});
+    EXPECT_THAT(Seen({0, 0}), IsAbout(0, 128, 128));
+    EXPECT_THAT(Seen(elsewhere), IsAbout(26, 26, 153));
+}
+
 TEST_F(RenderTest, CamerasConvertBetweenWorldAndTheirOwnPixels)
 {
     const Ref<Camera> camera = Camera::Main();
