@@ -28,10 +28,8 @@ protected:
         return {WIFEXITED(result) ? WEXITSTATUS(result) : -1, Written("out"), Written("errors")};
     }
 
-    /// A wrapper that gives the program a display of its own. The leak checker stays off in a real window: at exit, its
-    /// stop-the-world pass crashes now and then on the GL driver's worker threads. Headless runs keep it.
-    static inline const std::string virtualDisplay =
-        "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 xvfb-run -a";
+    /// A wrapper that gives the program a display of its own.
+    static inline const std::string virtualDisplay = "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER xvfb-run -a";
 
     std::string Written(const std::string& file) const { return ReadFile(ScratchFolder() / file).value_or(""); }
     Bitmap Shot(const std::string& file) const { return Bitmap::Decode(Written(file)).value(); }
