@@ -12,6 +12,17 @@ if(QUAYSIDE_STRICT)
     add_compile_options(-Werror)
 endif()
 
+# Fuzzing: every library gets the fuzzer's coverage and the sanitizers that catch what it provokes. See tests/fuzz/.
+option(QUAYSIDE_FUZZ "Build the fuzz harnesses of tests/fuzz/, which needs clang" OFF)
+if(QUAYSIDE_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+        message(FATAL_ERROR "QUAYSIDE_FUZZ needs clang's libFuzzer: configure with the fuzz preset")
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+        -fsanitize-ignorelist=${PROJECT_SOURCE_DIR}/tests/fuzz/sanitizer-ignore.txt)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
