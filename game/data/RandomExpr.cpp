@@ -57,6 +57,8 @@ namespace {
 constexpr std::string_view digits = "0123456789";
 constexpr std::string_view letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz_";
 constexpr std::string_view openingBrackets = "([{", closingBrackets = ")]}";
+/// Reading, normalising and freeing a group recurse; no honest cell comes near this.
+constexpr int maxDepth = 64;
 
 class Parser {
 public:
@@ -81,8 +83,10 @@ private:
         if (position == text.size()) FailEmpty();
 
         if (const std::size_t kind = openingBrackets.find(text[position]); kind != text.npos) {
+            if (++depth > maxDepth) throw Error(fmt::format("Brackets nested too deeply @{}", position));
             ++position;
             RandomExpr group(List(), weight);
+            --depth;
             if (Take(closingBrackets[kind])) return group;
             throw Error(
                 fmt::format("No matching brackets {}{} @{}", openingBrackets[kind], closingBrackets[kind], position));
@@ -122,6 +126,7 @@ private:
 
     std::string_view text;
     std::size_t position = 0;
+    int depth = 0;
 };
 
 } // namespace

@@ -155,16 +155,18 @@ TEST_F(SheetsTest, TheOtherPerLevelSheetsReadTheirColumnOrSayThatItIsMissing)
 
 TEST(RandomExprTest, TheTextFormGivesANormalisedTreeOrSaysWhereItFails)
 {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<std::string, const char*> cases[] = {
         {"3*apple 1pear", "(0.75*apple 0.25*pear)"},
         {"50%a 1.5f[b\tc]", "(0.25*a 0.75*(0.5*b 0.5*c))"},
         {"( a", "No matching brackets () @3"},
         {"  ", "Empty @2"},
         {"5", "Empty @1"},
+        // Once a stack overflow.
+        {std::string(100'000, '('), "Brackets nested too deeply @64"},
     };
     for (const auto& [text, expected] : cases) {
         try {
-            EXPECT_EQ(RandomExprParser::Parse(text).ToString(), expected);
+            EXPECT_EQ(RandomExprParser::Parse(text).ToString(), expected) << text;
         } catch (const RandomExprParser::Error& error) {
             EXPECT_STREQ(error.what(), expected);
         }
