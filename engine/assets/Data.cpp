@@ -10,6 +10,7 @@
 #include <charconv>
 #include <map>
 #include <sstream>
+#include <unordered_set>
 
 namespace qs {
 
@@ -32,6 +33,8 @@ private:
         Data node;
         YAML::anchor_t anchor;
         std::optional<Data> key;
+        /// A map's keys so far, since a search at each key would take minutes over a large file.
+        std::unordered_set<std::string> keys{};
     };
 
     void OnDocumentStart(const YAML::Mark&) override {}
@@ -104,7 +107,7 @@ private:
     {
         value.key = map.key->AsText();
         value.line = map.key->line;
-        if (map.node[value.key]) value.Fail(fmt::format("\"{}\" is given twice", value.key));
+        if (!map.keys.insert(value.key).second) value.Fail(fmt::format("\"{}\" is given twice", value.key));
         map.node.children.push_back(std::move(value));
         map.key.reset();
     }

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 
 namespace qs {
@@ -27,7 +29,6 @@ public:
     bool Key(const char* text, std::size_t length, bool)
     {
         key.assign(text, length);
-        std::erase_if(open.back()->items, [&](const Json& earlier) { return earlier.key == key; });
         return true;
     }
     bool StartObject() { return Open(Json::Kind::Object); }
@@ -60,8 +61,23 @@ private:
 
     bool Close()
     {
+        if (open.back()->kind == Json::Kind::Object) KeepLastOfEachKey(open.back()->items);
         open.pop_back();
         return true;
+    }
+
+    /// At once for the whole object, since a search at each key would take minutes over a large file.
+    static void KeepLastOfEachKey(std::vector<Json>& entries)
+    {
+        std::vector<bool> isLast(entries.size());
+        std::unordered_set<std::string_view> later;
+        for (std::size_t i = entries.size(); i-- > 0;) isLast[i] = later.insert(entries[i].key).second;
+        if (later.size() == entries.size()) return;
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (isLast[i] && kept++ != i) entries[kept - 1] = std::move(entries[i]);
+        }
+        entries.resize(kept);
     }
 
     Json document;

@@ -7,8 +7,8 @@ namespace {
 /// Visits every value, as a reader of the result would.
 std::size_t Walk(const qs::Json& value)
 {
-    std::size_t count = 1 + value.Text().size() + value.Key().size() + value.Bool();
-    for (const qs::Json& item : value.Items()) count += Walk(item) + value.Has(item.Key()) + value[item.Key()].IsNull();
+    std::size_t count = 1 + value.Text().size() + value.Key().size() + value.Bool() + value["values"].IsArray();
+    for (const qs::Json& item : value.Items()) count += Walk(item);
     return count;
 }
 

@@ -1,0 +1,34 @@
+#include "engine/assets/Data.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <chrono>
+
+namespace qs {
+namespace {
+
+// Once a hang: each key searched the keys before it, which took half a minute over this.
+TEST(DataTest, ReadsAMapOfManyKeysAtOnceAndRefusesARepeatedOne)
+{
+    std::string yaml;
+    for (int i = 0; i < 200'000; ++i) yaml += fmt::format("k{}: {}\n", i, i);
+
+    const auto start = std::chrono::steady_clock::now();
+    const Data map = Data::Parse(yaml, "many.yaml");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    ASSERT_EQ(map.Entries().size(), 200'000u);
+    EXPECT_EQ(map["k199999"].AsInt(), 199'999);
+
+    for (const std::string& repeated : {yaml + "k7: 1\n", yaml + "k7:\n", "k7:\n" + yaml}) {
+        try {
+            Data::Parse(repeated, "many.yaml");
+            ADD_FAILURE() << "a repeated key was accepted";
+        } catch (const DataError& error) {
+            EXPECT_THAT(error.what(), testing::MatchesRegex("many.yaml:[0-9]+: \"k7\" is given twice"));
+        }
+    }
+}
+
+} // namespace
+} // namespace qs
