@@ -26,8 +26,9 @@ public:
     }
 
 private:
-    /// Aliases of aliases multiply; no honest file comes near this.
-    static constexpr std::size_t maxAliasedNodes = 200'000;
+    /// An anchored node is copied to be kept, and an alias to be used, so nested anchors and aliases of aliases
+    /// multiply; no honest file comes near this.
+    static constexpr std::size_t maxCopiedNodes = 200'000;
 
     struct Open {
         Data node;
@@ -54,8 +55,7 @@ private:
     {
         const auto found = anchored.find(anchor);
         if (found == anchored.end()) Make(Data::Kind::Null, mark).Fail("an alias cannot be part of what it names");
-        aliasedNodes += Size(found->second);
-        if (aliasedNodes > maxAliasedNodes) Make(Data::Kind::Null, mark).Fail("the aliases expand too far");
+        Copying(found->second, mark.line + 1);
         Add(found->second, 0);
     }
 
@@ -94,9 +94,19 @@ private:
         Add(std::move(closed.node), closed.anchor);
     }
 
+    void Copying(const Data& node, int line)
+    {
+        copiedNodes += Size(node);
+        if (copiedNodes > maxCopiedNodes)
+            throw DataError(fmt::format("{}:{}: the anchors and aliases expand too far", *file, line));
+    }
+
     void Add(Data node, YAML::anchor_t anchor)
     {
-        if (anchor) anchored[anchor] = node;
+        if (anchor) {
+            Copying(node, node.line);
+            anchored[anchor] = node;
+        }
         if (open.empty()) result = std::move(node);
         else if (open.back().node.IsList()) open.back().node.children.push_back(std::move(node));
         else if (!open.back().key) open.back().key = std::move(node);
@@ -115,7 +125,7 @@ private:
     std::shared_ptr<const std::string> file;
     std::vector<Open> open;
     std::map<YAML::anchor_t, Data> anchored;
-    std::size_t aliasedNodes = 0;
+    std::size_t copiedNodes = 0;
     Data result;
 };
 
