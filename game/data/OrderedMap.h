@@ -5,12 +5,14 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 namespace qs {
 
-/// A small table from text to `T` that keeps its keys in the order they were first added. Adding an entry leaves
-/// pointers to the others valid.
+/// A table from text to `T` that keeps its keys in the order they were first added. Adding an entry leaves pointers to
+/// the others valid. Finding a key takes the same time however many there are, since a profile or a sheet that a
+/// person damaged may hold any number.
 template <class T> class OrderedMap {
 public:
     using Entry = std::pair<const std::string, T>;
@@ -20,18 +22,15 @@ public:
     OrderedMap& operator=(OrderedMap other)
     {
         entries.swap(other.entries);
+        indices.swap(other.indices);
         return *this;
     }
 
     /// -1 when there is no such key.
     int IndexOfKey(std::string_view key) const
     {
-        int index = 0;
-        for (const Entry& entry : entries) {
-            if (entry.first == key) return index;
-            ++index;
-        }
-        return -1;
+        const auto found = indices.find(key);
+        return found == indices.end() ? -1 : found->second;
     }
     const Entry& EntryAt(int index) const { return entries.at(index); }
 
@@ -45,8 +44,9 @@ public:
 
     T& operator[](const std::string& key)
     {
-        T* found = Find(key);
-        return found ? *found : entries.emplace_back(key, T()).second;
+        if (T* found = Find(key)) return *found;
+        indices.emplace(key, static_cast<int>(entries.size()));
+        return entries.emplace_back(key, T()).second;
     }
     const T& at(std::string_view key) const
     {
@@ -57,14 +57,24 @@ public:
     bool contains(std::string_view key) const { return IndexOfKey(key) >= 0; }
     bool empty() const { return entries.empty(); }
     std::size_t size() const { return entries.size(); }
-    void clear() { entries.clear(); }
+    void clear()
+    {
+        entries.clear();
+        indices.clear();
+    }
     auto begin() const { return entries.begin(); }
     auto end() const { return entries.end(); }
     auto begin() { return entries.begin(); }
     auto end() { return entries.end(); }
 
 private:
+    /// Looks up a view without making a text of it.
+    struct Hash : std::hash<std::string_view> {
+        using is_transparent = void;
+    };
+
     std::deque<Entry> entries;
+    std::unordered_map<std::string, int, Hash, std::equal_to<>> indices;
 };
 
 } // namespace qs

@@ -110,6 +110,22 @@ TEST_F(ProfileTest, UnusableValuesTakeTheirDefaultsAndTheRestIsKept)
                 testing::AllOf(HasSubstr("cheapestCollectiblePrice"), HasSubstr("Error casting LevelData")));
 }
 
+// Once a hang: each record searched the records before it, which took half a minute over this.
+TEST_F(ProfileTest, AProfileOfManyLevelsIsReadAtOnce)
+{
+    Boot();
+    std::string text = R"({"levels": {)";
+    for (int i = 0; i < 100'000; ++i) text += fmt::format(R"("9_{}": {{"bestScore": {}}},)", i, i);
+    text += "}}";
+
+    ProfileSlot slot;
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(slot.Decode(text));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
+    EXPECT_EQ(slot.levels.size(), 100'000u);
+    EXPECT_EQ(slot.levels.at("9_99999").bestScore, 99'999);
+}
+
 TEST_F(ProfileTest, AStarPaysOnceAndKeepsItsHighestDifficulty)
 {
     Boot();
