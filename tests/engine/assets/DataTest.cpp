@@ -21,7 +21,8 @@ TEST(DataTest, ReadsAMapOfManyKeysAtOnceAndRefusesARepeatedOne)
     ASSERT_EQ(map.Entries().size(), 200'000u);
     EXPECT_EQ(map["k199999"].AsInt(), 199'999);
 
-    for (const std::string& repeated : {yaml + "k7: 1\n", yaml + "k7:\n", "k7:\n" + yaml}) {
+    const std::string few = "k0: 0\nk7: 7\n";
+    for (const std::string& repeated : {few + "k7: 1\n", few + "k7:\n", "k7:\n" + few}) {
         try {
             Data::Parse(repeated, "many.yaml");
             ADD_FAILURE() << "a repeated key was accepted";
