@@ -39,9 +39,11 @@ World& StartWorld()
     return RestartWorld();
 }
 
+void StopWorld() { world.reset(); }
+
 World& RestartWorld()
 {
-    world.reset();
+    StopWorld();
     world = std::make_unique<World>(World::Settings{
         .contentFolders = {fs::read_symlink("/proc/self/exe").parent_path() / "content"}, .userFolder = userFolder});
     return *world;

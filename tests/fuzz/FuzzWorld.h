@@ -21,6 +21,8 @@ World& StartWorld();
 void BootGame();
 /// Ends the world and starts another on the same folders, as a second launch would.
 World& RestartWorld();
+/// Ends the world, which writes what it has to write.
+void StopWorld();
 const std::filesystem::path& UserFolder();
 
 } // namespace qs::fuzz

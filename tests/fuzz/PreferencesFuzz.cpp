@@ -13,6 +13,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     namespace fs = std::filesystem;
+    qs::fuzz::StopWorld();
     std::error_code ignored;
     for (const auto& entry : fs::directory_iterator(qs::fuzz::UserFolder())) fs::remove_all(entry.path(), ignored);
     std::ofstream(qs::fuzz::UserFolder() / "preferences.json", std::ios::binary) << qs::fuzz::Text(data, size);
