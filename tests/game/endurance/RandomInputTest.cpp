@@ -53,7 +53,10 @@ protected:
     /// Nothing may be left blocked, paused or in the dark.
     void ExpectTheMenusStillWork()
     {
-        ASSERT_TRUE(Play("release\npad unplug\nfocus on\nresize 1280x720\nwait 3"));
+        // A player lets go of everything first: a key still held from the random part could not be pressed again.
+        std::string letGo = "release";
+        for (const char* key : keys) letGo += fmt::format("\nkey {} up", key);
+        ASSERT_TRUE(Play(letGo + "\npad unplug\nfocus on\nresize 1280x720\nwait 3"));
         FinishSwitch();
         Show(ContentType::MainMenu);
         ASSERT_TRUE(Play("wait 2"));
@@ -65,9 +68,10 @@ protected:
     }
 
 private:
+    static constexpr std::array keys{"escape", "enter", "space", "left", "right", "up", "down", "tab", "backspace"};
+
     std::string AnyInput()
     {
-        static constexpr std::array keys{"escape", "enter", "space", "left", "right", "up", "down", "tab", "backspace"};
         static constexpr std::array buttons{"a",  "a",     "b",  "x",    "y",    "lb",
                                             "rb", "start", "up", "down", "left", "right"};
         static constexpr std::array edges{"", "", "", " down", " up"};
