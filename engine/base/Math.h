@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace qs {
 
@@ -79,6 +80,11 @@ struct Affine {
 };
 
 inline float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
+/// A colour channel as a byte, rounded. Whatever is not above 0, a NaN too, becomes 0.
+inline std::uint8_t ChannelByte(float channel)
+{
+    return static_cast<std::uint8_t>(channel > 0 ? std::min(channel, 1.0f) * 255 + 0.5f : 0);
+}
 
 /// `t` is held to [0, 1].
 template <class T> T Lerp(T from, T to, float t) { return from + (to - from) * Clamp01(t); }

@@ -12,17 +12,13 @@ using Point = Painter::Point;
 constexpr std::array quadIndices{0, 1, 2, 0, 2, 3};
 constexpr float italicSlant = 0.2f;
 
-std::uint8_t Byte(float channel)
-{
-    return static_cast<std::uint8_t>(channel > 0 ? std::min(channel, 1.0f) * 255 + 0.5f : 0);
-}
-
-bool IsVisible(Color color) { return Byte(color.a) > 0; }
+bool IsVisible(Color color) { return ChannelByte(color.a) > 0; }
 
 Pixel Premultiplied(Color c)
 {
     const float alpha = Clamp01(c.a);
-    return {Byte(Clamp01(c.r) * alpha), Byte(Clamp01(c.g) * alpha), Byte(Clamp01(c.b) * alpha), Byte(alpha)};
+    return {ChannelByte(Clamp01(c.r) * alpha), ChannelByte(Clamp01(c.g) * alpha), ChannelByte(Clamp01(c.b) * alpha),
+            ChannelByte(alpha)};
 }
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }

@@ -6,11 +6,6 @@
 #include <SDL_render.h>
 
 namespace qs {
-namespace {
-
-std::uint8_t Byte(float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); }
-
-} // namespace
 
 Painter::Painter(SDL_Renderer* device) : device(device), atlas(device, [this] { Flush(); }) {}
 
@@ -62,10 +57,11 @@ void Painter::DrawCamera(const Camera& camera)
     Batch batch(*this, camera);
     // A camera sees the whole of its target, so an opaque background can be cleared to. A software renderer does that
     // far faster than it fills a quad of that size, which is as much as a backdrop costs it.
-    if (const Color background = camera.Background(); Byte(background.a) == 255) {
+    if (const Color background = camera.Background(); ChannelByte(background.a) == 255) {
         Flush();
         if (device) {
-            SDL_SetRenderDrawColor(device, Byte(background.r), Byte(background.g), Byte(background.b), 255);
+            SDL_SetRenderDrawColor(device, ChannelByte(background.r), ChannelByte(background.g),
+                                   ChannelByte(background.b), 255);
             SDL_RenderClear(device);
         }
     } else {
