@@ -55,7 +55,7 @@ private:
     {
         const auto found = anchored.find(anchor);
         if (found == anchored.end()) Make(Data::Kind::Null, mark).Fail("an alias cannot be part of what it names");
-        Copying(found->second, mark.line + 1);
+        Copying(found->second, Make(Data::Kind::Null, mark));
         Add(found->second, 0);
     }
 
@@ -94,17 +94,17 @@ private:
         Add(std::move(closed.node), closed.anchor);
     }
 
-    void Copying(const Data& node, int line)
+    /// `where` names the place in the file for the message.
+    void Copying(const Data& node, const Data& where)
     {
         copiedNodes += Size(node);
-        if (copiedNodes > maxCopiedNodes)
-            throw DataError(fmt::format("{}:{}: the anchors and aliases expand too far", *file, line));
+        if (copiedNodes > maxCopiedNodes) where.Fail("the anchors and aliases expand too far");
     }
 
     void Add(Data node, YAML::anchor_t anchor)
     {
         if (anchor) {
-            Copying(node, node.line);
+            Copying(node, node);
             anchored[anchor] = node;
         }
         if (open.empty()) result = std::move(node);
