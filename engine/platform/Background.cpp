@@ -61,9 +61,16 @@ private:
 
 void detail::StartInBackground(std::weak_ptr<Operation> operation, std::function<void(std::stop_token)> work)
 {
-    const std::stop_source stop;
-    std::future<void> end = std::async(std::launch::async, std::move(work), stop.get_token());
-    World::Get<Jobs>().running.push_back({std::move(operation), stop, std::move(end)});
+    // The job is placed first and its stop source made there, so the work sees the same source the list keeps.
+    std::list<Job>& running = World::Get<Jobs>().running;
+    Job& job = running.emplace_back();
+    job.operation = std::move(operation);
+    try {
+        job.end = std::async(std::launch::async, std::move(work), job.stop.get_token());
+    } catch (...) {
+        running.pop_back();
+        throw;
+    }
 }
 
 } // namespace qs
