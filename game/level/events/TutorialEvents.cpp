@@ -132,7 +132,10 @@ void TimelineEventTUTORIALHINT::ShowHint(Ref<BubbleSpeaker> speaker, Ref<SceneOb
 {
     const Ref<Popup> prompt = M::UI()->clickToContinueTutorialPopup;
     M::IN()->SetTutorialBlocker(this, clickable);
-    if (!clickable) prompt->Open();
+    if (!clickable) {
+        prompt->Open();
+        openedPrompt = true;
+    }
     ShowArrow();
     if (hintText.empty()) return;
 
@@ -154,6 +157,9 @@ void TimelineEventTUTORIALHINT::Finish()
 {
     M::MM()->TimeScaleTutorial(false);
     if (bubble) bubble->HideBubble();
+    // A click has closed the prompt already; autoplay's press and a skip have not.
+    const Ref<Popup> prompt = M::UI()->clickToContinueTutorialPopup;
+    if (std::exchange(openedPrompt, false) && prompt->StaysOpen()) prompt->Close();
     Destroy(arrowObject);
     M::EM()->OrderTargetSetDirty.RemoveAll(this);
 

@@ -59,6 +59,8 @@ private:
 
     Ref<SceneObject> hintedObject, arrowObject;
     Ref<Bubble> bubble;
+    /// This hint asked for a click anywhere, and the prompt saying so is its own to take down.
+    bool openedPrompt = false;
     /// The block that this hint interrupted.
     InputManager::TutorialBlocker previousBlocker;
 };

@@ -151,6 +151,27 @@ TEST_F(TimelineTest, ALateHintGivesBackTheBlockItInterruptedAndASkipLiftsThat)
     EXPECT_FALSE(M::IN()->TutorialBlockActive());
 }
 
+TEST_F(TimelineTest, APromptToClickAnywhereGoesWithItsHintHoweverTheHintEnds)
+{
+    const std::vector<std::pair<const char*, std::function<void()>>> endings = {
+        {"a click", [] { ASSERT_TRUE(Play("click 900 600\nwait 0.5")); }},
+        {"autoplay's press", [] { M::IN()->ForceTutorialClick(); }},
+        {"a skip", [] { Running()->Skip(); }},
+    };
+    for (const auto& [name, end] : endings) {
+        SCOPED_TRACE(name);
+        StartGameplay("TUTORIAL_HINT | | | | | | Now serve them in pairs\nTOGGLE | | | Lamp | | 1" + std::string(hold));
+        RunFor(1.5s);
+        const Ref<Popup> prompt = M::UI()->clickToContinueTutorialPopup;
+        ASSERT_TRUE(prompt->StaysOpen());
+        end();
+        RunFor(1s);
+        EXPECT_FALSE(prompt->StaysOpen());
+        EXPECT_FALSE(prompt->Object()->IsActiveInScene());
+        EXPECT_TRUE(Shows("Lamp"));
+    }
+}
+
 TEST_F(TimelineTest, HintsThatWaitComeOnceAndOnlyForTheirOwnCause)
 {
     Start({.gameplay = Script(R"(
