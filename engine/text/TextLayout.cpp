@@ -68,7 +68,10 @@ float HeightOf(std::size_t lineCount, const TextStyle& style)
 
 const ShapedText& Shape(std::string_view text, const TextStyle& style)
 {
-    return World::Get<Shaper>().Shape(text, *(style.font ? style.font : Font::Default()), IsBold(style.style));
+    // Without a readable font, which has been reported, a text shows nothing rather than stopping whoever sets it.
+    static const ShapedText nothing;
+    const Font* font = style.font ? style.font.Get() : Font::Default().Get();
+    return font ? World::Get<Shaper>().Shape(text, *font, IsBold(style.style)) : nothing;
 }
 
 /// Whether a paragraph ends in a word or two under a long line, as greedy filling leaves many a text: in a script

@@ -1,4 +1,5 @@
 #include "engine/text/TextLayout.h"
+#include "engine/ui/Text.h"
 
 #include "tests/support/EngineTest.h"
 
@@ -119,6 +120,24 @@ TEST_F(TextLayoutTest, AFontWithAMissingTypefaceIsReported)
     WriteContent("Fonts/Bad.yaml", "typefaces:\n  - Gone.ttf\n");
     EXPECT_FALSE(LoadAsset<Font>("Fonts/Bad"));
     EXPECT_THAT(TakeProblems(), testing::HasSubstr("Fonts/Bad.yaml:2"));
+}
+
+TEST_F(TextLayoutTest, WithoutAReadableDefaultFontTextsShowNothingAndStopNothing)
+{
+    WriteContent("Fonts/Comfortaa/Comfortaa.yaml", "language: en\n");
+    LoadScene(R"(
+- name: Canvas
+  components: [Canvas]
+  children:
+    - name: Label
+      rect: {size: [300, 0]}
+      components: [Text: Tea for two]
+)");
+    RunFrames(2);
+    EXPECT_TRUE(Get<Text>("Label")->Lines().Glyphs().empty());
+    EXPECT_GT(Get<Text>("Label")->PreferredHeight(), 0);
+    EXPECT_EQ(TakeFaults(), 0);
+    EXPECT_THAT(TakeProblems(), testing::HasSubstr("Fonts/Comfortaa/Comfortaa.yaml"));
 }
 
 } // namespace
