@@ -2,6 +2,7 @@
 
 #include "engine/assets/Content.h"
 #include "engine/base/Console.h"
+#include "engine/base/Strings.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/World.h"
 
@@ -20,7 +21,9 @@ namespace fs = std::filesystem;
 using Value = std::variant<int, float, std::string>;
 using Values = std::map<std::string, Value>;
 
-std::optional<Values> ReadValues(const fs::path& file)
+/// Keys whose values are of no kind that is kept, such as true or a list, are left out and named in `leftOut`: the
+/// rest of the file is still good.
+std::optional<Values> ReadValues(const fs::path& file, std::vector<std::string>* leftOut = nullptr)
 {
     const auto text = ReadFile(file);
     rapidjson::Document document;
@@ -34,7 +37,7 @@ std::optional<Values> ReadValues(const fs::path& file)
         else if (value.IsString()) values[key] = std::string(value.GetString(), value.GetStringLength());
         else if (value.IsNumber() && std::abs(value.GetDouble()) <= std::numeric_limits<float>::max())
             values[key] = value.GetFloat();
-        else return std::nullopt;
+        else if (leftOut) leftOut->push_back(key);
     }
     return values;
 }
@@ -92,8 +95,13 @@ private:
     void Load()
     {
         if (!IsThere(file)) return;
-        if (auto read = ReadValues(file)) {
+        std::vector<std::string> leftOut;
+        if (auto read = ReadValues(file, &leftOut)) {
             values = written = std::move(*read);
+            if (!leftOut.empty()) {
+                Report(fmt::format("{}: the values of \"{}\" are neither numbers nor texts, and are left out",
+                                   file.string(), Join(leftOut, "\", \"")));
+            }
             return;
         }
         const auto earlier = ReadValues(previousFile);

@@ -53,6 +53,19 @@ TEST_F(PreferencesTest, AnUnreadableFileIsSetAsideAndThePreviousOneUsed)
     EXPECT_EQ(ReadFile(file.string() + ".unreadable-1"), "{\"gener");
 }
 
+TEST_F(PreferencesTest, AValueOfAnotherKindIsLeftOutAndTheRestKept)
+{
+    Save(1);
+    Save(2);
+    Restart();
+    std::ofstream(file) << "{\"generation\": 2, \"sound\": true, \"text\": \"kept\", \"list\": [1], \"far\": 1e300}";
+    EXPECT_EQ(Preferences::GetInt("generation"), 2);
+    EXPECT_EQ(Preferences::GetText("text"), "kept");
+    EXPECT_EQ(Preferences::GetInt("sound", 5), 5);
+    EXPECT_FALSE(Preferences::Has("far"));
+    EXPECT_THAT(TakeProblems(), HasSubstr("preferences.json: the values of \"sound\", \"list\", \"far\" are"));
+}
+
 TEST_F(PreferencesTest, AFullDiskIsReportedAndTheOldFileSurvives)
 {
     Save(1);
