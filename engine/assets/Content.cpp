@@ -90,7 +90,11 @@ std::optional<fs::path> Content::Locate(const std::string& path)
 std::optional<Data> Content::ReadData(const std::string& path)
 {
     const auto text = Read(path);
-    return text ? std::optional(Data::Parse(*text, "content/" + path)) : std::nullopt;
+    if (!text) return std::nullopt;
+    Data data = Data::Parse(*text, "content/" + path);
+    // A file cut to nothing would otherwise pass for a scene or a template with nothing in it.
+    if (data.IsNull()) throw DataError("content/" + path + ": the file holds nothing");
+    return data;
 }
 
 std::vector<std::string> Content::List(const std::string& folder)

@@ -33,7 +33,7 @@ void Unmount(const ContentSource& source);
 bool Exists(const std::string& path);
 std::optional<std::string> Read(const std::string& path);
 std::optional<std::filesystem::path> Locate(const std::string& path);
-/// None when the file is missing; throws `DataError` when it is not YAML.
+/// None when the file is missing; throws `DataError` when it is not YAML, or is empty.
 std::optional<Data> ReadData(const std::string& path);
 /// The sorted paths of all files in and below `folder`.
 std::vector<std::string> List(const std::string& folder);

@@ -99,6 +99,7 @@ TEST_F(SceneFileTest, FindsSubclassesAndInterfacesInHierarchyOrder)
 TEST_F(SceneFileTest, MistakesNameTheirFileAndLine)
 {
     WriteContent("templates/Loop.yaml", "children:\n  - template: Loop\n");
+    WriteContent("templates/Blank.yaml", "# cut short\n");
     const std::pair<const char*, const char*> cases[] = {
         {"- name: A\n- name: [B\n", ".yaml:3: "},
         {"- name: A\n  components: [Lump]", ".yaml:2: there is no component class \"Lump\""},
@@ -110,6 +111,8 @@ TEST_F(SceneFileTest, MistakesNameTheirFileAndLine)
         {"- template: Loop", "content/templates/Loop.yaml:2: the template \"Loop\" nests itself"},
         {"- &a {name: A, children: [*a]}", ".yaml:1: an alias"},
         {"just words", ".yaml:1: expected a list"},
+        {"", ".yaml: the file holds nothing"},
+        {"- template: Blank", "content/templates/Blank.yaml: the file holds nothing"},
     };
     for (const auto& [yaml, message] : cases) {
         LoadScene(yaml);
