@@ -17,8 +17,10 @@ namespace qs {
 
 CustomWWW& CustomWWW::Load(const std::string& path)
 {
-    file = path;
-    data = Content::Read(path).value_or("");
+    std::optional<std::string> read = Content::Read(path);
+    // Only a file that is there is named: a missing sheet can be on purpose, an empty one never is.
+    file = read ? path : "";
+    data = std::move(read).value_or("");
     return *this;
 }
 
@@ -60,7 +62,7 @@ void LoadSheet(SheetText sheet, ISheetTarget& targetSheet)
     std::string error;
     if (const std::optional<Json> json = C::DeserializeJson(sheet.json, &error)) {
         LoadSheetFromJSON(targetSheet, *json);
-    } else if (!sheet.json.empty()) {
+    } else if (!sheet.json.empty() || !sheet.file.empty()) {
         // A missing sheet can be on purpose; a damaged one never is.
         M::DM()->LogError(fmt::format("Could not read sheet: {}: {}", sheet.file, error));
     }

@@ -26,7 +26,7 @@ private:
 namespace SheetReader {
 
 CustomWWW GetWWW(const std::string& document, const std::string& worksheet, bool forceOffline = false);
-/// A text that is no worksheet leaves the target empty, and is reported unless it is empty itself.
+/// A text that is no worksheet leaves the target empty, and is reported unless it is empty and from no file.
 void LoadSheet(SheetText sheet, ISheetTarget& targetSheet);
 void LoadSheetFromJSON(ISheetTarget& targetSheet, const Json& json);
 

@@ -56,6 +56,11 @@ TEST_F(SheetsTest, BadTablesAreReportedUnderTheirNames)
     EXPECT_THAT(
         TakeWarnings(),
         testing::MatchesRegex("Could not read sheet: Doc/en.json: .+\nTexts - Unable to read data from document\n"));
+    WriteContent("Doc/de.json", "");
+    EXPECT_THAT(Sheet(SheetReader::GetWWW("Doc", "de"), "Texts").rows, IsEmpty());
+    EXPECT_THAT(TakeWarnings(), testing::StartsWith("Could not read sheet: Doc/de.json: "));
+    EXPECT_THAT(Sheet(SheetReader::GetWWW("Doc", "fr"), "Texts").rows, IsEmpty());
+    EXPECT_EQ(TakeWarnings(), "Texts - Unable to read data from document\n");
 
     const Sheet texts(R"({"values": [["#id", "#value"], ["short"], [], ["n", 2.5], ["n", 1e3],]})", "Texts");
     EXPECT_THAT(texts.rows, UnorderedElementsAre(Pair("short", ""), Pair("n", "1000")));
