@@ -6,6 +6,8 @@
 #include "engine/base/Strings.h"
 #include "game/core/MainManager.h"
 #include "game/devtools/DebugManager.h"
+#include "game/input/InputManager.h"
+#include "game/level/LevelManager.h"
 
 #include <set>
 #include <span>
@@ -97,6 +99,22 @@ TEST_F(ShippedContentTest, EveryLevelLoadsWithAllItsSheetsAndTemplates)
         EXPECT_THAT(M::DM()->TimelineErrorLog(), testing::IsEmpty()) << id;
         ExpectNoProblemsWith(id);
         M::DM()->Clean();
+    }
+}
+
+TEST_F(ShippedContentTest, AfterATutorialIsDeclinedTheNextClickAlreadyCounts)
+{
+    Boot();
+    const Json table = *Json::Parse(*ReadFile(BuildFolder() / "content/MainSheets/Levels.json"));
+    for (const Json& row : std::span(table["values"].Items()).subspan(1)) {
+        const std::string& id = row.Items().at(0).Text();
+        if (row.Items().at(1).Text() != "TM") continue;
+        M::LM()->targetTimelineType = TimelineType::Gameplay;
+        StartLevel(id);
+        ASSERT_TRUE(RunUntilLogged("TimelineEventTUTORIAL;", 10s)) << id;
+        // The input stays with the question until the row after its range starts.
+        ASSERT_TRUE(Play("wait 1\nclick Answers/No\nwait 1.2")) << id;
+        EXPECT_FALSE(M::IN()->TutorialBlockActive()) << id;
     }
 }
 

@@ -66,6 +66,8 @@ void ItemView::RemoveInventoryItem()
 
 Routine ItemView::RemoveItem()
 {
+    // Served meanwhile, it leaves its slot to the next item, which was not the one pressed.
+    const Ref<Item> pressed = currentItem;
     const Ref<SceneObject> mark = cancelMark->Object();
     mark->SetAsLastSibling();
     mark->SetActive(true);
@@ -75,12 +77,10 @@ Routine ItemView::RemoveItem()
     co_await Seconds(throwAwayTime);
 
     Clear();
-    // It may have been served meanwhile.
-    const Ref<Item> item = currentItem;
     const Ref<Operative> carrier = M::LM()->operatives.front();
-    if (!item || isGhost || !carrier) co_return;
-    carrier->RemoveInventoryItem(item);
-    M::EM()->OnItemWasted(item);
+    if (!pressed || !carrier || !carrier->HasInventoryItem(pressed)) co_return;
+    carrier->RemoveInventoryItem(pressed);
+    M::EM()->OnItemWasted(pressed);
 }
 
 void ItemView::Clear() { cancelMark->Object()->SetActive(false); }

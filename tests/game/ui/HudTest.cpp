@@ -156,6 +156,7 @@ TEST_F(HudTest, APressThrowsAwayOneCarriedItem)
     StartEmptyDay({.scene = R"(
 - {name: Coffee, components: [Item: {inventorySprite: Items/Coffee}]}
 - {name: Waffle, components: [Item: {inventorySprite: Items/Waffle}]}
+- {name: Cake, components: [Item: {inventorySprite: Items/Cake}]}
 )"});
     const Ref<Operative> maren = Instantiate(LoadTemplate("Actors/Maren"))->AddComponent<Operative>();
     maren->SetEnabled(false);
@@ -173,6 +174,25 @@ TEST_F(HudTest, APressThrowsAwayOneCarriedItem)
     EXPECT_EQ(wasted, 1);
     EXPECT_EQ(PictureOf("Slot_01/Icon"), "Waffle");
     EXPECT_EQ(FindObject("Slot_02")->FindAllInChildren<Image>().size(), 1);
+
+    // The pressed item is served while its cross shows, and the one that moves up into its slot stays.
+    maren->AddInventoryItem(Get<Item>("Coffee"));
+    RunFor(1s);
+    ASSERT_TRUE(Play("click Slot_01\nwait 0.2"));
+    maren->RemoveInventoryItem(Get<Item>("Waffle"));
+    RunFor(2s);
+    EXPECT_EQ(wasted, 1);
+    EXPECT_TRUE(maren->HasInventoryItem(Get<Item>("Coffee")));
+    EXPECT_EQ(PictureOf("Slot_01/Icon"), "Coffee");
+
+    // Two slots pressed one after the other lose their own items, not the one that moves up between them.
+    maren->AddInventoryItem(Get<Item>("Waffle"));
+    maren->AddInventoryItem(Get<Item>("Cake"));
+    RunFor(1s);
+    ASSERT_TRUE(Play("click Slot_01\nwait 0.2\nclick Slot_02\nwait 2"));
+    EXPECT_EQ(wasted, 3);
+    EXPECT_EQ(maren->InventoryCount(), 1);
+    EXPECT_TRUE(maren->HasInventoryItem(Get<Item>("Cake")));
 }
 
 TEST_F(HudTest, TheObjectivePanelClosesByItselfAndStaysShutOnceDecided)
