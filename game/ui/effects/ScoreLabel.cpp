@@ -16,18 +16,21 @@ namespace {
 const Registration<ScoreLabel> registration("ScoreLabel");
 
 constexpr float stepAsideTime = 0.2f;
+/// Between a label and the edge it is kept from, in canvas units, so that its letters do not touch that edge.
+constexpr float edgeMargin = 12;
 
 /// The part of the canvas that the level's HUD leaves uncovered, so that a label beside it does not start beneath it.
 Rect UncoveredArea(const RectTransform& canvas)
 {
     Rect area = canvas.LocalRect();
+    area = {area.min + edgeMargin, area.max - edgeMargin};
     const Ref<IngameMenu> menu = M::UI() ? M::UI()->gamePlayMenu : nullptr;
     const Ref<HUD> hud = menu ? menu->currentHUD : nullptr;
     if (!hud || !hud->IsActiveAndEnabled()) return area;
     const Rect covered = hud->Rectangle()->ScreenRect();
     const Vec2 corner = glm::max(canvas.ScreenToLocal(covered.min), canvas.ScreenToLocal(covered.max));
-    if (hud == menu->hudVertical) area.min.x = std::max(area.min.x, corner.x);
-    else area.min.y = std::max(area.min.y, corner.y);
+    if (hud == menu->hudVertical) area.min.x = std::max(area.min.x, corner.x + edgeMargin);
+    else area.min.y = std::max(area.min.y, corner.y + edgeMargin);
     return area;
 }
 

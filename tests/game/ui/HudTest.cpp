@@ -153,8 +153,10 @@ TEST_F(HudTest, LabelsAtOnePlaceStackAndAreUsedAgain)
         return RectTransform::Of(canvas->scoreLabels.front()->Object())->ScreenRect();
     };
     ASSERT_TRUE(Hud()->IsActiveAndEnabled());
-    EXPECT_NEAR(warningAt(-8.3f).min.x, Hud()->Rectangle()->ScreenRect().max.x, 0.5f);
-    EXPECT_NEAR(warningAt(11.3f).max.x, RectTransform::Of(canvas->Object())->ScreenRect().max.x, 0.5f);
+    const Ref<RectTransform> labels = RectTransform::Of(canvas->Object());
+    const float margin = 12 * labels->ScreenRect().Size().x / labels->Width();
+    EXPECT_NEAR(warningAt(-8.3f).min.x, Hud()->Rectangle()->ScreenRect().max.x + margin, 0.5f);
+    EXPECT_NEAR(warningAt(11.3f).max.x, labels->ScreenRect().max.x - margin, 0.5f);
 }
 
 TEST_F(HudTest, APressThrowsAwayOneCarriedItem)
