@@ -220,7 +220,9 @@ void LevelManager::RegisterItems()
 void LevelManager::PauseGame(bool unpause)
 {
     M::MM()->TimeScaleGameplayPause(!unpause);
-    M::IN()->controlAllowed = unpause && (!currentTimeline || currentTimeline->type == TimelineType::Gameplay);
+    const bool gameplayOver = gameplayStarted && !M::GM()->IsActive();
+    M::IN()->controlAllowed =
+        unpause && !gameplayOver && (!currentTimeline || currentTimeline->type == TimelineType::Gameplay);
 }
 
 void LevelManager::StartNextTimeline(bool afterSkip)
@@ -294,6 +296,8 @@ bool LevelManager::StartOutro(bool afterSkip)
 {
     if (gameplayStarted) {
         M::GM()->FinishGameplay(levelId, afterSkip);
+        // The operatives have halted, and orders given in the wait for the outro would carry them into its script.
+        M::IN()->controlAllowed = false;
         if (!IsPreview()) M::PP()->CompleteLevel(levelId, false);
     }
     if (!HasSheet(TimelineType::Outro) || !LevelComplete()) return false;

@@ -3,7 +3,11 @@
 #include "engine/scene/Schema.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
+#include "game/core/M.h"
+#include "game/menus/IngameMenu.h"
+#include "game/ui/UIManager.h"
 #include "game/ui/effects/ScoreLabelCanvas.h"
+#include "game/ui/hud/HUD.h"
 
 namespace qs {
 
@@ -12,6 +16,30 @@ namespace {
 const Registration<ScoreLabel> registration("ScoreLabel");
 
 constexpr float stepAsideTime = 0.2f;
+/// Between a label and the edge it is kept from, in canvas units, so that its letters do not touch that edge.
+constexpr float edgeMargin = 12;
+
+/// The part of the canvas that the level's HUD leaves uncovered, so that a label beside it does not start beneath it.
+Rect UncoveredArea(const RectTransform& canvas)
+{
+    Rect area = canvas.LocalRect();
+    area = {area.min + edgeMargin, area.max - edgeMargin};
+    const Ref<IngameMenu> menu = M::UI() ? M::UI()->gamePlayMenu : nullptr;
+    const Ref<HUD> hud = menu ? menu->currentHUD : nullptr;
+    if (!hud || !hud->IsActiveAndEnabled()) return area;
+    const Rect covered = hud->Rectangle()->ScreenRect();
+    const Vec2 corner = glm::max(canvas.ScreenToLocal(covered.min), canvas.ScreenToLocal(covered.max));
+    if (hud == menu->hudVertical) area.min.x = std::max(area.min.x, corner.x + edgeMargin);
+    else area.min.y = std::max(area.min.y, corner.y + edgeMargin);
+    return area;
+}
+
+/// Where a span from `from` to `to` around `place` lies within `low` to `high`, or is centred there if it is wider.
+float Fit(float place, float from, float to, float low, float high)
+{
+    if (to - from > high - low) return (low + high - from - to) / 2;
+    return std::clamp(place, low - from, high - to);
+}
 
 } // namespace
 
@@ -36,10 +64,11 @@ void ScoreLabel::Show(const std::string& score)
 
 void ScoreLabel::KeepOnScreen()
 {
-    const float spare = RectTransform::Of(Object()->Parent())->Width() - RectTransform::Of(Object())->Width();
-    const float reach = std::max(spare / 2, 0.0f);
+    const Rect own = RectTransform::Of(Object())->LocalRect();
+    const Rect area = UncoveredArea(*RectTransform::Of(Object()->Parent()));
     const Vec2 place = Object()->LocalPosition();
-    Object()->SetLocalPosition(Vec2(std::clamp(place.x, -reach, reach), place.y));
+    Object()->SetLocalPosition(
+        Vec2(Fit(place.x, own.min.x, own.max.x, area.min.x, area.max.x), std::max(place.y, area.min.y - own.min.y)));
 }
 
 void ScoreLabel::Move(Vec2 offset)

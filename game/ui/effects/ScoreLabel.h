@@ -23,6 +23,7 @@ protected:
     void Update() override;
 
 private:
+    /// Within the screen and clear of the HUD, which would hide the start of a label beside it.
     void KeepOnScreen();
     void FadeFrom(float alpha);
     void ContinueNormalMovement();

@@ -1,4 +1,5 @@
 #include "engine/base/Strings.h"
+#include "game/level/Timeline.h"
 #include "game/simulation/production/ItemCooker.h"
 #include "tests/game/simulation/FairTest.h"
 
@@ -45,6 +46,26 @@ TEST_P(CafeTest, EveryStationAndPlaceCanBeReachedAndUsed)
     for (const Ref<OrderTarget>& place : FindAll<OrderTarget>()) {
         EXPECT_FALSE(place->isDirty || place->IsReserved()) << place->Name();
     }
+}
+
+// In the wait between the day's end and its outro, even after a pause, Maren takes no more orders: they would walk her
+// out of her place in the story.
+TEST_P(CafeTest, StationsTakeNoOrdersOnceTheDayIsOver)
+{
+    TestLevel level = Fair("ENDLEVEL | 1", true);
+    level.location = "1_cafe";
+    level.outro = "#event | #delay | #duration | #actor | #place | #arg\nTEXT | 3";
+    Begin(level);
+    M::GM()->score = 1000;
+    ASSERT_TRUE(RunUntil([] { return !M::GM()->IsActive(); }, 5s));
+    M::LM()->PauseGame(false);
+    M::LM()->PauseGame(true);
+    ASSERT_TRUE(Play(GetParam() + std::string(" Coffee")));
+    ASSERT_TRUE(
+        RunUntil([] { return M::LM()->currentTimeline && M::LM()->currentTimeline->type == TimelineType::Outro; }, 5s));
+    RunFor(2s);
+    EXPECT_EQ(Tray(), "");
+    EXPECT_FALSE(Maren()->IsBusy());
 }
 
 INSTANTIATE_TEST_SUITE_P(Pointers, CafeTest, testing::Values("click", "tap"));

@@ -146,9 +146,17 @@ TEST_F(HudTest, LabelsAtOnePlaceStackAndAreUsedAgain)
     }
     EXPECT_EQ(canvas->scoreLabelPool.TotalObjectsInPool().size(), 7);
 
-    till->Object()->SetPosition(Vec2(-11.3f, 0));
-    canvas->ShowWarningLabel(till, "inventory_full");
-    EXPECT_NEAR(RectTransform::Of(FindObject("WarningLabel"))->ScreenRect().min.x, 0, 0.5f);
+    // Beside the HUD's column, as at the café's coffee machine, and at the other edge of the screen.
+    const auto warningAt = [&](float x) {
+        till->Object()->SetPosition(Vec2(x, 0));
+        canvas->ShowWarningLabel(till, "inventory_full");
+        return RectTransform::Of(canvas->scoreLabels.front()->Object())->ScreenRect();
+    };
+    ASSERT_TRUE(Hud()->IsActiveAndEnabled());
+    const Ref<RectTransform> labels = RectTransform::Of(canvas->Object());
+    const float margin = 12 * labels->ScreenRect().Size().x / labels->Width();
+    EXPECT_NEAR(warningAt(-8.3f).min.x, Hud()->Rectangle()->ScreenRect().max.x + margin, 0.5f);
+    EXPECT_NEAR(warningAt(11.3f).max.x, labels->ScreenRect().max.x - margin, 0.5f);
 }
 
 TEST_F(HudTest, APressThrowsAwayOneCarriedItem)
