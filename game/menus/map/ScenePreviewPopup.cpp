@@ -100,6 +100,12 @@ void ScenePreviewPopup::SelectLatestScene()
 
 void ScenePreviewPopup::SetScrollRectVelocity(float velocity) { scrollRect->SetVelocity({velocity, 0}); }
 
+void ScenePreviewPopup::GlideBy(float distance)
+{
+    const float speed = std::max(scrollSpeed, std::abs(scrollRect->SpeedToGlide(distance)));
+    SetScrollRectVelocity(distance < 0 ? -speed : speed);
+}
+
 Ref<ScenePreviewSlot> ScenePreviewPopup::GetSlotByLevel(const std::string& levelName) const
 {
     const auto found = std::ranges::find_if(slots, [&](const auto& slot) { return slot->LevelName() == levelName; });

@@ -21,6 +21,9 @@ public:
 
     /// A positive one moves the strip towards its start.
     void SetScrollRectVelocity(float velocity);
+    /// A push of at least the scroll buttons' own that carries the strip that far, in its units; to the right when
+    /// positive.
+    void GlideBy(float distance);
     Ref<ScenePreviewSlot> GetSlotByLevel(const std::string& levelName) const;
     /// In the strip's order. They are made at the first opening.
     const std::vector<Ref<ScenePreviewSlot>>& Slots() const { return slots; }
