@@ -46,6 +46,8 @@ void ScenePreviewRectScroller::ScrollToObject(Ref<SceneObject> subject)
     popup->GlideBy(toTheRight ? -distance : distance);
 }
 
+void AchievementsRectScroller::OnSteered() { GetComponent<AchievementsPopup>()->HandleUnlockAll(); }
+
 void AchievementsRectScroller::ScrollToObject(Ref<SceneObject> subject)
 {
     const Ref<AchievementsPopupRow> row = subject->GetComponent<AchievementsPopupRow>();
