@@ -7,6 +7,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/controls/Scrollbar.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/controls/Toggle.h"
@@ -104,7 +106,40 @@ protected:
             const auto routes = Routes();
             for (const Slot& to : wanted) EXPECT_TRUE(routes.contains(to)) << from->Path() << " to " << to->Path();
         }
-        map->currentSlot = start;
+        // Steered to, so that lists scroll, and a strip may glide a while.
+        for (const Slot& slot : wanted) {
+            ASSERT_TRUE(SteerTo(slot->Object()));
+            EXPECT_TRUE(RunUntil([] { return CoverOfSelection().empty(); }, 3s))
+                << slot->Path() << ": " << CoverOfSelection();
+        }
+        ASSERT_TRUE(SteerTo(start->Object()));
+    }
+
+    /// Why the frame that shows the selection cannot be seen, if it cannot.
+    static std::string CoverOfSelection()
+    {
+        const Slot slot = M::IN()->CurrentMap()->currentSlot;
+        const Ref<Root::Button> button = slot->GetComponent<Root::Button>();
+        const Ref<SceneObject> frame = button && button->selectionFrame ? button->selectionFrame->Object()
+                                       : slot->selectionFrame           ? slot->selectionFrame
+                                                                        : FindObject("InputManager/Overlay/Selection");
+        if (!frame->IsActiveInScene()) return "no frame shows";
+        const Ref<Graphic> drawn = frame->GetComponent<Graphic>();
+        const auto isFrame = [&](const Canvas::Showing& shown) { return shown.graphic == drawn; };
+        std::vector<Canvas::Showing> showing;
+        for (const Ref<Canvas>& canvas : FindAll<Canvas>()) {
+            if (std::ranges::any_of(showing = canvas->ListShowing(), isFrame)) break;
+        }
+        const auto at = std::ranges::find_if(showing, isFrame);
+        if (at == showing.end()) return "the frame is scrolled out of sight";
+        const Rect around = at->visible;
+        for (auto later = std::next(at); later != showing.end(); ++later) {
+            const Ref<SceneObject> other = later->graphic->Object();
+            if (other->IsWithin(slot->Object()) || !later->visible.Overlaps(around)) continue;
+            const Vec2 overlap = glm::min(later->visible.max, around.max) - glm::max(later->visible.min, around.min);
+            if (overlap.x * overlap.y > 0.3f * around.Width() * around.Height()) return "covered by " + other->Path();
+        }
+        return "";
     }
 
     /// With the direction pad, to within a few pixels.
