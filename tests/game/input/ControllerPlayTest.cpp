@@ -377,6 +377,21 @@ TEST_F(ControllerPlayTest, SettingsAreChangedAndListsScrollToTheSelection)
         Get<RectTransform>("Achievements/Panel/Content/List/View")->WorldRect().Contains(row->WorldRect().Center()));
 }
 
+TEST_F(ControllerPlayTest, ThePickersOpenOnTheChoiceInUse)
+{
+    BootAs("Ada");
+    M::PP()->AddSlot("Bo");
+    M::PP()->SelectLastSlot();
+    C::SetLanguage(C::SupportedLanguages::de);
+    RunFor(1s);
+    Press({"up"});
+    Choose({"MainMenu/Profiles"});
+    EXPECT_EQ(M::IN()->CurrentMap()->currentSlot->Object()->Parent()->Name(), "Place2");
+    GoBack();
+    Choose({"MainMenu/Language"});
+    EXPECT_EQ(Selected(), "lng_de");
+}
+
 TEST_F(ControllerPlayTest, ConsentIsGivenTheHelpReadAndAProfileDeleted)
 {
     BootAs("Ada");
