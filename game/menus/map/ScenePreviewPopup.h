@@ -25,6 +25,8 @@ public:
     /// positive.
     void GlideBy(float distance);
     Ref<ScenePreviewSlot> GetSlotByLevel(const std::string& levelName) const;
+    /// The scene being replayed, on which a controller's selection is when the strip comes back.
+    void ComeBackTo(Ref<SceneObject> sceneButton) { replayed = sceneButton; }
     /// In the strip's order. They are made at the first opening.
     const std::vector<Ref<ScenePreviewSlot>>& Slots() const { return slots; }
 
@@ -44,6 +46,7 @@ private:
 
     std::vector<Ref<ScenePreviewSlot>> slots;
     Ref<ScrollArea> scrollRect;
+    Ref<SceneObject> replayed;
     bool populated = false;
     /// Held only while it is open.
     std::vector<Asset<Picture>> sceneMiniatures;

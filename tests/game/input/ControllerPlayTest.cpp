@@ -392,6 +392,27 @@ TEST_F(ControllerPlayTest, ThePickersOpenOnTheChoiceInUse)
     EXPECT_EQ(Selected(), "lng_de");
 }
 
+TEST_F(ControllerPlayTest, TheStripComesBackOnTheSceneThatWasReplayed)
+{
+    BootAs("Ada");
+    Advance("3_1");
+    for (auto& [id, record] : M::PP()->GetLevels()) record.introWatched = record.outroWatched = 2;
+    Press({"up"});
+    Choose({"MainMenu/Play"});
+    RunFor(4s);
+    if (IsShown("LocationPopup")) GoBack();
+    Choose({"Pastimes/Scenes"});
+    RunFor(1s);
+    Choose({"1_1/Outro"});
+    ASSERT_TRUE(RunUntil([] { return M::LM()->IsPreview() && !M::MM()->IsLoadingScene(); }, 20s));
+    RunFor(1s);
+    Press({"start"});
+    ASSERT_TRUE(RunUntil([] { return !M::LM()->IsPreview() && IsShown("ScenePreview"); }, 20s));
+    RunFor(2s);
+    EXPECT_TRUE(M::IN()->CurrentMap()->currentSlot->Object()->IsWithin(FindObject("1_1/Outro")));
+    EXPECT_EQ(CoverOfSelection(), "");
+}
+
 TEST_F(ControllerPlayTest, ConsentIsGivenTheHelpReadAndAProfileDeleted)
 {
     BootAs("Ada");
