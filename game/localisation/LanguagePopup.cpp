@@ -32,6 +32,12 @@ void LanguagePopup::Init()
     }
 }
 
+void LanguagePopup::Open()
+{
+    Popup::Open();
+    MoveSelectionTo(languageButtonsParent->FindChild("lng_" + EnumName(C::LANGUAGE())));
+}
+
 void LanguagePopup::OnClose() { Object()->SetActive(false); }
 
 } // namespace qs

@@ -10,6 +10,8 @@ public:
     static void Describe(Schema<LanguagePopup>& schema);
 
     void Init() override;
+    /// The selection starts on the language in use.
+    void Open() override;
     void OnClose() override;
 
 private:

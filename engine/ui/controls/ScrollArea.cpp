@@ -121,6 +121,12 @@ void ScrollArea::SetNormalizedPosition(int axis, float position)
     velocity[axis] = 0;
 }
 
+float ScrollArea::SpeedToGlide(float distance) const
+{
+    // The speed falls off exponentially until it is too slow to go on.
+    return distance * -std::log(deceleration) + (distance < 0 ? -restingSpeed : restingSpeed);
+}
+
 void ScrollArea::LateUpdate()
 {
     if (!content) return;

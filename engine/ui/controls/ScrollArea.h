@@ -25,6 +25,8 @@ public:
     void SetVelocity(Vec2 value) { velocity = value; }
     void StopMovement() { velocity = Vec2(0); }
     void SetInertia(bool value) { inertia = value; }
+    /// The speed at which the content, left to glide, comes to rest about that far on, in its units.
+    float SpeedToGlide(float distance) const;
 
     /// 0 shows the content's left or bottom end, and 1 its right or top end.
     float NormalizedPosition(int axis) const;

@@ -16,6 +16,9 @@ const Registration<IRectScroller> registration("RectScroller");
 const Registration<ScenePreviewRectScroller, IRectScroller> previewRegistration("ScenePreviewRectScroller");
 const Registration<AchievementsRectScroller, IRectScroller> achievementsRegistration("AchievementsRectScroller");
 
+/// How much of the strip beyond a scene that is brought into view shows too, in the strip's units.
+constexpr float roomBeyond = 60;
+
 } // namespace
 
 void IRectScroller::Describe(Schema<IRectScroller>& schema)
@@ -35,9 +38,15 @@ void ScenePreviewRectScroller::ScrollToObject(Ref<SceneObject> subject)
     const Ref<RectTransform> rect = subject->GetComponent<RectTransform>();
     if (!rect) return;
     const Ref<ScenePreviewPopup> popup = GetComponent<ScenePreviewPopup>();
-    const bool toTheRight = rect->WorldRect().min.x > containerRect->WorldRect().min.x;
-    popup->SetScrollRectVelocity(toTheRight ? -popup->scrollSpeed : popup->scrollSpeed);
+    const Rect wanted = rect->WorldRect(), shown = containerRect->WorldRect();
+    const bool toTheRight = wanted.min.x > shown.min.x;
+    // Far enough for all of it to show, however far off a run of quick pushes has left it.
+    const float outside = toTheRight ? wanted.max.x - shown.max.x : shown.min.x - wanted.min.x;
+    const float distance = std::max(outside, 0.0f) / containerRect->Object()->WorldScale().x + roomBeyond;
+    popup->GlideBy(toTheRight ? -distance : distance);
 }
+
+void AchievementsRectScroller::OnSteered() { GetComponent<AchievementsPopup>()->HandleUnlockAll(); }
 
 void AchievementsRectScroller::ScrollToObject(Ref<SceneObject> subject)
 {

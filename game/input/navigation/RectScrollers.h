@@ -14,6 +14,8 @@ public:
     /// What lies outside the list, such as a close button, needs no scrolling.
     bool IfObjectFitsRect(Ref<SceneObject> subject) const;
     virtual void ScrollToObject(Ref<SceneObject> subject) = 0;
+    /// The player is about to move the selection within the map. A list that moves by itself hands over to them.
+    virtual void OnSteered() {}
 
 protected:
     /// The part of the list that can be seen.
@@ -30,6 +32,8 @@ public:
 class AchievementsRectScroller : public IRectScroller {
 public:
     void ScrollToObject(Ref<SceneObject> subject) override;
+    /// The tour of the newly unlocked rows ends, and each plays its unlock where it is.
+    void OnSteered() override;
 
 private:
     RoutineHandle scrolling;

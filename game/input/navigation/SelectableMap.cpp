@@ -146,6 +146,7 @@ void SelectableMap::SelectNeighbourSlot(AxisDirection direction)
 
     const Slot neighbour = FindNeighbour(currentSlot, direction);
     if (!neighbour) return;
+    if (rectScroller) rectScroller->OnSteered();
     if (rectScroller && !rectScroller->IfObjectFitsRect(neighbour->Object()))
         rectScroller->ScrollToObject(neighbour->Object());
     steered = true;

@@ -8,8 +8,6 @@
 #include "game/core/C.h"
 #include "game/core/ConfigManager.h"
 #include "game/core/M.h"
-#include "game/input/navigation/SelectableMap.h"
-#include "game/input/navigation/SelectableSlot.h"
 #include "game/input/navigation/SlotSpawners.h"
 #include "game/menus/achievements/AchievementsConfig.h"
 #include "game/menus/achievements/AchievementsPopupRow.h"
@@ -67,12 +65,7 @@ void AchievementsPopup::SetUpNavigation()
 {
     AchievementsSelectableSlotSpawner::SpawnSlots(rows);
     AchievementsSelectableSlotSpawner::AssignNeighbours(rows);
-    if (!rows.empty()) SelectRow(rows.front());
-}
-
-void AchievementsPopup::SelectRow(Row row) const
-{
-    if (const auto map = FindInChildren<SelectableMap>()) map->MoveSelection(row->GetComponent<SelectableSlot>());
+    if (!rows.empty()) MoveSelectionTo(rows.front()->Object());
 }
 
 Routine AchievementsPopup::TourUnseenRows()
@@ -81,7 +74,7 @@ Routine AchievementsPopup::TourUnseenRows()
     const std::vector<Row> unseen = GetUnseenAchievementRows();
     for (const Row& row : unseen) {
         if (row != unseen.front()) co_await Seconds(waitBetweenRows);
-        SelectRow(row);
+        MoveSelectionTo(row->Object());
         co_await ScrollToRow(row, true);
     }
     SetScrollRect(false);

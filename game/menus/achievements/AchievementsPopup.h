@@ -33,7 +33,6 @@ private:
     Routine FillAndTour();
     void SpawnRows();
     void SetUpNavigation();
-    void SelectRow(Row row) const;
     Routine TourUnseenRows();
     /// A locked list is moved by the game alone.
     void SetScrollRect(bool locked);

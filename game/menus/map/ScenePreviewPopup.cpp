@@ -89,9 +89,12 @@ Routine ScenePreviewPopup::Rewind()
 void ScenePreviewPopup::SelectLatestScene()
 {
     const Ref<SelectableMap> map = FindInChildren<SelectableMap>();
-    const Ref<ScenePreviewSlot> latest = GetSlotByLevel(PlayerProfile::GetPreviousLevel(M::PP()->GetCurrentLevel()));
+    const Ref<SceneObject> scene = std::exchange(replayed, nullptr);
+    const Ref<ScenePreviewSlot> latest =
+        scene ? scene->FindInParents<ScenePreviewSlot>()
+              : GetSlotByLevel(PlayerProfile::GetPreviousLevel(M::PP()->GetCurrentLevel()));
     if (!map || !latest) return;
-    map->MoveSelection(latest->IntroButton()->GetComponent<SelectableSlot>());
+    map->MoveSelection((scene ? scene : latest->IntroButton()->Object())->GetComponent<SelectableSlot>());
     if (!M::IN()->IsControllerInUse()) return;
     const float place =
         InverseLerp(0, static_cast<float>(Count(slots) - 1), static_cast<float>(IndexOf(slots, latest)));
@@ -99,6 +102,12 @@ void ScenePreviewPopup::SelectLatestScene()
 }
 
 void ScenePreviewPopup::SetScrollRectVelocity(float velocity) { scrollRect->SetVelocity({velocity, 0}); }
+
+void ScenePreviewPopup::GlideBy(float distance)
+{
+    const float speed = std::max(scrollSpeed, std::abs(scrollRect->SpeedToGlide(distance)));
+    SetScrollRectVelocity(distance < 0 ? -speed : speed);
+}
 
 Ref<ScenePreviewSlot> ScenePreviewPopup::GetSlotByLevel(const std::string& levelName) const
 {

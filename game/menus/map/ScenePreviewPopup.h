@@ -21,7 +21,12 @@ public:
 
     /// A positive one moves the strip towards its start.
     void SetScrollRectVelocity(float velocity);
+    /// A push of at least the scroll buttons' own that carries the strip that far, in its units; to the right when
+    /// positive.
+    void GlideBy(float distance);
     Ref<ScenePreviewSlot> GetSlotByLevel(const std::string& levelName) const;
+    /// The scene being replayed, on which a controller's selection is when the strip comes back.
+    void ComeBackTo(Ref<SceneObject> sceneButton) { replayed = sceneButton; }
     /// In the strip's order. They are made at the first opening.
     const std::vector<Ref<ScenePreviewSlot>>& Slots() const { return slots; }
 
@@ -41,6 +46,7 @@ private:
 
     std::vector<Ref<ScenePreviewSlot>> slots;
     Ref<ScrollArea> scrollRect;
+    Ref<SceneObject> replayed;
     bool populated = false;
     /// Held only while it is open.
     std::vector<Asset<Picture>> sceneMiniatures;

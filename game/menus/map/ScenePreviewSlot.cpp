@@ -132,6 +132,7 @@ void ScenePreviewSlot::OnClickEffectComplete()
     if (!ui->scenePreviewPopup->StaysOpen() || M::MM()->IsLoadingScene()) return;
 
     ui->PreservePopup(ui->scenePreviewPopup);
+    ui->scenePreviewPopup->ComeBackTo((clickedTimelineType == TimelineType::Intro ? intro : outro).button->Object());
     PlayTimeline();
     // The level may have to be downloaded first, and then there is nothing to come back from.
     if (!M::MM()->IsLoadingScene()) ui->preservedPopup = nullptr;

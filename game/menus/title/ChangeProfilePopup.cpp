@@ -42,6 +42,7 @@ void ChangeProfilePopup::Open()
     DisplayButtons();
     newProfileButton->SetInteractable(M::PP()->AvailableSlots());
     Popup::Open();
+    if (currentProfile >= 0 && currentProfile < Count(places)) MoveSelectionTo(places[currentProfile].button->Object());
 }
 
 void ChangeProfilePopup::InitProfileButtons()

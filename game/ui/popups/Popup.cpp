@@ -6,6 +6,8 @@
 #include "engine/ui/controls/Button.h"
 #include "game/core/EventManager.h"
 #include "game/core/M.h"
+#include "game/input/navigation/SelectableMap.h"
+#include "game/input/navigation/SelectableSlot.h"
 #include "game/level/LevelManager.h"
 #include "game/ui/UIManager.h"
 
@@ -116,6 +118,13 @@ bool Popup::StaysOpen() const
 void Popup::Trigger(const std::string& trigger) const
 {
     if (animator) animator->SetTrigger(trigger);
+}
+
+void Popup::MoveSelectionTo(Ref<SceneObject> control) const
+{
+    const Ref<SelectableMap> map = FindInChildren<SelectableMap>(Include::Inactive);
+    const Ref<SelectableSlot> slot = control ? control->GetComponent<SelectableSlot>() : nullptr;
+    if (map && slot) map->MoveSelection(slot);
 }
 
 } // namespace qs

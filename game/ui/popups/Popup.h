@@ -52,6 +52,8 @@ public:
 protected:
     /// Does nothing without an animator.
     void Trigger(const std::string& trigger) const;
+    /// Moves a controller's selection in it there, such as onto the choice that is in use when it opens.
+    void MoveSelectionTo(Ref<SceneObject> control) const;
 
 private:
     void HidePopupDim();

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Content.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/PictureStore.h"
 #include "engine/ui/Image.h"
 #include "engine/video/VideoPlayer.h"
 #include "game/core/C.h"
@@ -49,6 +50,30 @@ TEST_F(StartUpTest, AFirstLaunchShowsTheSplashScreensAndThePrologueAndASecondThe
     Quit();
     Launch();
     ExpectFirstContent("MainMenu;SplashScreen;1_1");
+}
+
+TEST_F(StartUpTest, TheSplashPicturesMeetTheBackdropWithoutASeamOnAWiderScreen)
+{
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(FindObject("SplashScreens/Backdrop")); }, 5s));
+    const Color backdrop = FindObject("SplashScreens/Backdrop")->GetComponent<Image>()->GetColor();
+    const Pixel edge{ChannelByte(backdrop.r), ChannelByte(backdrop.g), ChannelByte(backdrop.b), 255};
+    PictureStore& store = World::Get<PictureStore>();
+    const std::vector<std::string> pictures = store.List("SplashScreens");
+    ASSERT_FALSE(pictures.empty());
+    for (const std::string& name : pictures) {
+        const Bitmap bitmap = store.PixelsOf(*store.Find(name));
+        int seams = 0;
+        for (int y = 0; y < bitmap.height; ++y) {
+            for (const int x : {0, bitmap.width - 1}) {
+                const Pixel& at = bitmap.At(x, y);
+                constexpr int near = 8;
+                seams +=
+                    std::abs(at.r - edge.r) > near || std::abs(at.g - edge.g) > near || std::abs(at.b - edge.b) > near;
+            }
+        }
+        EXPECT_EQ(seams, 0) << name;
+    }
 }
 
 TEST_F(StartUpTest, AVideoThatCannotPlayIsPassedOver)

@@ -7,6 +7,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/controls/Scrollbar.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/controls/Toggle.h"
@@ -104,7 +106,40 @@ protected:
             const auto routes = Routes();
             for (const Slot& to : wanted) EXPECT_TRUE(routes.contains(to)) << from->Path() << " to " << to->Path();
         }
-        map->currentSlot = start;
+        // Steered to, so that lists scroll, and a strip may glide a while.
+        for (const Slot& slot : wanted) {
+            ASSERT_TRUE(SteerTo(slot->Object()));
+            EXPECT_TRUE(RunUntil([] { return CoverOfSelection().empty(); }, 3s))
+                << slot->Path() << ": " << CoverOfSelection();
+        }
+        ASSERT_TRUE(SteerTo(start->Object()));
+    }
+
+    /// Why the frame that shows the selection cannot be seen, if it cannot.
+    static std::string CoverOfSelection()
+    {
+        const Slot slot = M::IN()->CurrentMap()->currentSlot;
+        const Ref<Root::Button> button = slot->GetComponent<Root::Button>();
+        const Ref<SceneObject> frame = button && button->selectionFrame ? button->selectionFrame->Object()
+                                       : slot->selectionFrame           ? slot->selectionFrame
+                                                                        : FindObject("InputManager/Overlay/Selection");
+        if (!frame->IsActiveInScene()) return "no frame shows";
+        const Ref<Graphic> drawn = frame->GetComponent<Graphic>();
+        const auto isFrame = [&](const Canvas::Showing& shown) { return shown.graphic == drawn; };
+        std::vector<Canvas::Showing> showing;
+        for (const Ref<Canvas>& canvas : FindAll<Canvas>()) {
+            if (std::ranges::any_of(showing = canvas->ListShowing(), isFrame)) break;
+        }
+        const auto at = std::ranges::find_if(showing, isFrame);
+        if (at == showing.end()) return "the frame is scrolled out of sight";
+        const Rect around = at->visible;
+        for (auto later = std::next(at); later != showing.end(); ++later) {
+            const Ref<SceneObject> other = later->graphic->Object();
+            if (other->IsWithin(slot->Object()) || !later->visible.Overlaps(around)) continue;
+            const Vec2 overlap = glm::min(later->visible.max, around.max) - glm::max(later->visible.min, around.min);
+            if (overlap.x * overlap.y > 0.3f * around.Width() * around.Height()) return "covered by " + other->Path();
+        }
+        return "";
     }
 
     /// With the direction pad, to within a few pixels.
@@ -340,6 +375,42 @@ TEST_F(ControllerPlayTest, SettingsAreChangedAndListsScrollToTheSelection)
     const Ref<RectTransform> row = M::IN()->CurrentMap()->currentSlot->GetComponent<RectTransform>();
     EXPECT_TRUE(
         Get<RectTransform>("Achievements/Panel/Content/List/View")->WorldRect().Contains(row->WorldRect().Center()));
+}
+
+TEST_F(ControllerPlayTest, ThePickersOpenOnTheChoiceInUse)
+{
+    BootAs("Ada");
+    M::PP()->AddSlot("Bo");
+    M::PP()->SelectLastSlot();
+    C::SetLanguage(C::SupportedLanguages::de);
+    RunFor(1s);
+    Press({"up"});
+    Choose({"MainMenu/Profiles"});
+    EXPECT_EQ(M::IN()->CurrentMap()->currentSlot->Object()->Parent()->Name(), "Place2");
+    GoBack();
+    Choose({"MainMenu/Language"});
+    EXPECT_EQ(Selected(), "lng_de");
+}
+
+TEST_F(ControllerPlayTest, TheStripComesBackOnTheSceneThatWasReplayed)
+{
+    BootAs("Ada");
+    Advance("3_1");
+    for (auto& [id, record] : M::PP()->GetLevels()) record.introWatched = record.outroWatched = 2;
+    Press({"up"});
+    Choose({"MainMenu/Play"});
+    RunFor(4s);
+    if (IsShown("LocationPopup")) GoBack();
+    Choose({"Pastimes/Scenes"});
+    RunFor(1s);
+    Choose({"1_1/Outro"});
+    ASSERT_TRUE(RunUntil([] { return M::LM()->IsPreview() && !M::MM()->IsLoadingScene(); }, 20s));
+    RunFor(1s);
+    Press({"start"});
+    ASSERT_TRUE(RunUntil([] { return !M::LM()->IsPreview() && IsShown("ScenePreview"); }, 20s));
+    RunFor(2s);
+    EXPECT_TRUE(M::IN()->CurrentMap()->currentSlot->Object()->IsWithin(FindObject("1_1/Outro")));
+    EXPECT_EQ(CoverOfSelection(), "");
 }
 
 TEST_F(ControllerPlayTest, ConsentIsGivenTheHelpReadAndAProfileDeleted)

@@ -8,6 +8,7 @@
 #include "game/menus/settings/SettingsPopup.h"
 #include "game/minigames/MinigamePopup.h"
 #include "game/ui/bubbles/BubbleCanvas.h"
+#include "game/ui/controls/Button.h"
 #include "game/ui/popups/StoryTextPopup.h"
 #include "tests/game/localisation/Worksheets.h"
 #include "tests/game/menus/MapTest.h"
@@ -50,6 +51,11 @@ protected:
         EXPECT_FALSE(label->Lines().Overflows()) << where;
         EXPECT_GE(label->Lines().FontSize(), std::min<float>(label->FontSize(), smallestReadableSize)) << where;
         EXPECT_EQ((label->GetFont() ? label->GetFont() : Font::Default())->MissingGlyphs(text), U"") << where;
+        // Beside its neighbours, a lettered button's label that wraps reads as small print.
+        const Ref<SceneObject> owner = label->Object()->Parent();
+        if (owner && owner->GetComponent<Root::Button>()) {
+            EXPECT_EQ(label->Lines().LineCount(), 1) << where;
+        }
     }
 
     /// `screen` has to be showing, and everything else that is gets measured with it.
