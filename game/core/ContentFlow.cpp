@@ -102,13 +102,8 @@ void MainManager::EscapeContent()
         AskBefore([] { World::Current().RequestQuit(); }, "escape_main_title", "escape_main_message");
         break;
     case ContentType::GamePlay:
-        // A scene replayed from the map has nothing to lose, and no level to start again.
-        if (M::LM()->IsPreview()) {
-            PlayContent(ContentType::MapMenu, contentType);
-        } else {
-            AskBefore(Callback([this] { PlayContent(ContentType::MapMenu, contentType); }), "escape_gameplay_title",
-                      "escape_gameplay_message");
-        }
+        AskBefore(Callback([this] { PlayContent(ContentType::MapMenu, contentType); }), "escape_gameplay_title",
+                  "escape_gameplay_message");
         break;
     case ContentType::MapMenu:
     case ContentType::CutsceneIntro:

@@ -270,20 +270,5 @@ TEST_F(MapTest, APreviewChangesNoProgressAndComesBackToTheStrip)
     }
 }
 
-TEST_F(MapTest, EscapeLeavesAReplayedSceneForTheStripWithoutAQuestion)
-{
-    const std::string script = "#event | #delay\nTEXT | 30";
-    AddLevel({.id = "1_1", .stars = {100, 200, 300}, .intro = script, .gameplay = script, .outro = script});
-    OpenMapAt("");
-    for (auto& [id, record] : M::PP()->GetLevels()) record.introWatched = 2;
-    Click({"Scenes"});
-    Get<Button>("1_1/Intro")->onClick.Raise();
-    ASSERT_TRUE(RunUntil([] { return M::LM()->IsPreview() && !M::MM()->IsLoadingScene(); }, 20s));
-    RunFor(1s);
-    ASSERT_TRUE(Play("key escape\nwait 0.5"));
-    EXPECT_FALSE(IsShown("Confirmation/Panel")) << "there is no level to start again";
-    EXPECT_TRUE(RunUntil([] { return IsShown("ScenePreview"); }, 10s));
-}
-
 } // namespace
 } // namespace qs
