@@ -407,6 +407,8 @@ TEST_F(ControllerPlayTest, TheStripComesBackOnTheSceneThatWasReplayed)
     ASSERT_TRUE(RunUntil([] { return M::LM()->IsPreview() && !M::MM()->IsLoadingScene(); }, 20s));
     RunFor(1s);
     Press({"start"});
+    RunFor(1s);
+    Choose({"Confirmation/Panel/Content/Answers/Confirm"});
     ASSERT_TRUE(RunUntil([] { return !M::LM()->IsPreview() && IsShown("ScenePreview"); }, 20s));
     RunFor(2s);
     EXPECT_TRUE(M::IN()->CurrentMap()->currentSlot->Object()->IsWithin(FindObject("1_1/Outro")));
