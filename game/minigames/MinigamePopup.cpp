@@ -65,8 +65,10 @@ void MinigamePopup::Update()
         M::IN()->InputServedUI(Object());
         OnMinigameFinish();
     } else if (!ChosenPopup()->isOpen) {
-        // Escape closes any popup, but the story cannot go on without this one.
-        OpenPopup();
+        // Escape closes any popup. A close-up with a cross is done with, as if the cross had been pressed; a puzzle
+        // gets its popup back, since the story cannot go on without it.
+        if (closable) OnCloseMiniGameByX();
+        else OpenPopup();
     }
 }
 

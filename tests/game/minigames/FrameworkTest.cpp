@@ -96,6 +96,19 @@ TEST_F(MinigameFrameworkTest, APuzzleGetsItsPopupBackAfterEscape)
     EXPECT_EQ(PlaceOf("Scrap2"), PlaceOf("Gap2"));
 }
 
+TEST_F(MinigameFrameworkTest, EscapeClosesACloseUpAsItsCrossDoes)
+{
+    const std::pair<std::string, std::string> closeUps[] = {{"MedalCloseUp", "SmallStoryPopup"},
+                                                            {"CharterCloseUp", "MediumStoryPopup"}};
+    for (const auto& [closeUp, popup] : closeUps) {
+        Start(attic, Row(closeUp) + Row("Cups"));
+        ASSERT_TRUE(Play("wait 0.5\nkey escape\nwait 1"));
+        EXPECT_FALSE(Runs(closeUp)) << closeUp;
+        EXPECT_FALSE(Shows(popup)) << closeUp;
+        EXPECT_TRUE(Runs("Cups")) << "the story goes on after " << closeUp;
+    }
+}
+
 TEST_F(MinigameFrameworkTest, APuzzleWaitsUnderThePauseMenu)
 {
     Start(attic, Row("Cups"));
