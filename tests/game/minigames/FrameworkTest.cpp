@@ -1,4 +1,5 @@
 #include "game/input/InputManager.h"
+#include "game/menus/settings/SettingsPopup.h"
 #include "game/minigames/MinigamePopup.h"
 #include "tests/game/minigames/MinigameTest.h"
 
@@ -107,6 +108,15 @@ TEST_F(MinigameFrameworkTest, EscapeClosesACloseUpAsItsCrossDoes)
         EXPECT_FALSE(Shows(popup)) << closeUp;
         EXPECT_TRUE(Runs("Cups")) << "the story goes on after " << closeUp;
     }
+
+    // One Escape reaches every open popup, but the one that closes the pause menu over a close-up is for the menu.
+    Start(attic, Row("MedalCloseUp"));
+    ASSERT_TRUE(Play("wait 0.5"));
+    M::UI()->settingsPopup->Open();
+    ASSERT_TRUE(Play("wait 0.5\nkey escape\nwait 1"));
+    EXPECT_FALSE(M::UI()->settingsPopup->IsHalfOpen());
+    EXPECT_TRUE(Runs("MedalCloseUp"));
+    EXPECT_TRUE(Shows("SmallStoryPopup"));
 }
 
 TEST_F(MinigameFrameworkTest, APuzzleWaitsUnderThePauseMenu)
