@@ -7,6 +7,7 @@
 #include "game/core/M.h"
 #include "game/devtools/DebugManager.h"
 #include "game/input/InputManager.h"
+#include "game/menus/settings/SettingsPopup.h"
 #include "game/ui/UIManager.h"
 
 namespace qs {
@@ -54,7 +55,13 @@ void MinigamePopup::OpenPopup()
     const Ref<StoryPopup> popup = ChosenPopup();
     for (const Ref<Button>& button : popup->closeButton) button->Object()->SetActive(closable);
     for (const Ref<SceneObject>& part : popup->frameObjects) part->SetActive(showFrame);
-    popup->Open(Callback([this] { OnButtonUp(nullptr); }));
+    dismissed = false;
+    popup->Open(Callback([this] {
+        // One Escape reaches every open popup, and the pause menu over this one, closed first, was the one meant.
+        const Ref<SettingsPopup> menu = M::UI()->settingsPopup;
+        dismissed = !menu || !menu->ClosedThisFrame();
+        OnButtonUp(nullptr);
+    }));
 }
 
 void MinigamePopup::Update()
@@ -65,8 +72,10 @@ void MinigamePopup::Update()
         M::IN()->InputServedUI(Object());
         OnMinigameFinish();
     } else if (!ChosenPopup()->isOpen) {
-        // Escape closes any popup, but the story cannot go on without this one.
-        OpenPopup();
+        // Escape closes any popup. A close-up with a cross is done with, as if the cross had been pressed; a puzzle
+        // gets its popup back, since the story cannot go on without it.
+        if (closable && dismissed) OnCloseMiniGameByX();
+        else OpenPopup();
     }
 }
 

@@ -198,7 +198,8 @@ void TimelineEventACT::Skip()
         actor->Object()->SetPosition(places.back().place.Position());
         StopMovement(actor->Object());
     }
-    actor->PlaySequence({emotes.empty() ? "ambient" : emotes.front()}, true);
+    // As when played: a row with a line makes its gesture once, and only a row without one keeps its emote up.
+    actor->PlaySequence({emotes.empty() ? "ambient" : emotes.front()}, emotes.empty() || text.empty());
     TakeSeat(actor, LastTarget());
 }
 

@@ -43,11 +43,9 @@ protected:
 
     void TearDown() override
     {
-        // The minigame that sends people to their posts gives their speed in the old notation, and a regular who is
-        // kept waiting for long enough moves on to his next order.
-        using testing::HasSubstr;
+        // A regular who is kept waiting for long enough moves on to his next order.
         EXPECT_THAT(Split(TakeWarnings(), '\n'),
-                    testing::Each(testing::AnyOf("", HasSubstr("@spd:"), HasSubstr("got new Order event"))));
+                    testing::Each(testing::AnyOf("", testing::HasSubstr("got new Order event"))));
     }
 
     /// Nothing may be left blocked, paused or in the dark.

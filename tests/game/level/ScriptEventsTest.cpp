@@ -1,6 +1,7 @@
 #include "tests/game/level/ScriptTest.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/Theme.h"
 #include "game/audio/ThemeManager.h"
@@ -37,6 +38,12 @@ protected:
         ASSERT_TRUE(RunUntil([] { return Running()->CurrentStepNumber() == 2; }, 30s));
         EXPECT_EQ(ScriptErrors(), std::vector<std::string>());
     }
+
+    static bool Loops(const std::string& actor)
+    {
+        const TrackEntry* playing = Cast(actor)->skeletonAnimation->Current();
+        return playing && playing->loop;
+    }
 };
 
 TEST_P(StagingTest, ActorsEndUpInTheirPlacesAndPoses)
@@ -53,6 +60,7 @@ TEST_P(StagingTest, ActorsEndUpInTheirPlacesAndPoses)
     EXPECT_EQ(Vec2(PositionOf("Maren")), Vec2(2.5f, 0.5f));
     EXPECT_EQ(Cast("Maren")->GetCurrentSkeletonType(), Actor::SkeletonType::Sit);
     EXPECT_EQ(Cast("Maren")->GetCurrentAnimationName(), "eat");
+    EXPECT_TRUE(Loops("Maren")) << "the last emote of a row without a line";
     EXPECT_LT(glm::distance(PositionOf("Jonas"), Vec3(1.6f, -2.4f, -2.4f)), 1e-4f);
     EXPECT_EQ(Cast("Jonas")->GetCurrentAnimationName(), "ambient_tray");
     EXPECT_EQ(PositionOf("Berit"), Vec3(0, 2, 2));
@@ -124,6 +132,8 @@ TEST_P(StagingTest, LinesAndAttachmentsEndAsTheyWouldHavePlayed)
     RunFrames();
     EXPECT_EQ(PositionOf("Maren"), Vec3(0, 0, 0));
     EXPECT_EQ(Cast("Maren")->GetCurrentAnimationName(), "nod");
+    // A gesture before a line is made once, or a skipped scene leaves her nodding through the whole level.
+    EXPECT_FALSE(Loops("Maren"));
     EXPECT_EQ(PositionOf("Jonas"), Vec3(0, -2, -2));
     const auto carried = [](const std::string& by) {
         return Contains(FindObject(by)->GetComponent<Movement>()->attachedTransforms, FindObject("Cart"));

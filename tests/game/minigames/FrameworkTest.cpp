@@ -1,4 +1,5 @@
 #include "game/input/InputManager.h"
+#include "game/menus/settings/SettingsPopup.h"
 #include "game/minigames/MinigamePopup.h"
 #include "tests/game/minigames/MinigameTest.h"
 
@@ -94,6 +95,28 @@ TEST_F(MinigameFrameworkTest, APuzzleGetsItsPopupBackAfterEscape)
     ASSERT_TRUE(Play("wait 1\npress Scrap2\nmove Gap2\nrelease"));
     EXPECT_EQ(PlaceOf("Scrap1"), Vec2(102, -2.4f));
     EXPECT_EQ(PlaceOf("Scrap2"), PlaceOf("Gap2"));
+}
+
+TEST_F(MinigameFrameworkTest, EscapeClosesACloseUpAsItsCrossDoes)
+{
+    const std::pair<std::string, std::string> closeUps[] = {{"MedalCloseUp", "SmallStoryPopup"},
+                                                            {"CharterCloseUp", "MediumStoryPopup"}};
+    for (const auto& [closeUp, popup] : closeUps) {
+        Start(attic, Row(closeUp) + Row("Cups"));
+        ASSERT_TRUE(Play("wait 0.5\nkey escape\nwait 1"));
+        EXPECT_FALSE(Runs(closeUp)) << closeUp;
+        EXPECT_FALSE(Shows(popup)) << closeUp;
+        EXPECT_TRUE(Runs("Cups")) << "the story goes on after " << closeUp;
+    }
+
+    // One Escape reaches every open popup, but the one that closes the pause menu over a close-up is for the menu.
+    Start(attic, Row("MedalCloseUp"));
+    ASSERT_TRUE(Play("wait 0.5"));
+    M::UI()->settingsPopup->Open();
+    ASSERT_TRUE(Play("wait 0.5\nkey escape\nwait 1"));
+    EXPECT_FALSE(M::UI()->settingsPopup->IsHalfOpen());
+    EXPECT_TRUE(Runs("MedalCloseUp"));
+    EXPECT_TRUE(Shows("SmallStoryPopup"));
 }
 
 TEST_F(MinigameFrameworkTest, APuzzleWaitsUnderThePauseMenu)
