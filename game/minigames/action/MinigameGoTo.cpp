@@ -79,17 +79,8 @@ void MinigameGoTo::Send(Ref<Operative> operative, const Target& place)
         StartRoutine(Visit(operative, place));
     });
     const auto onFailure = Callback([this, operative] { Release(operative); });
-    operative->WalkTo(place.operativeTarget, onArrival, onFailure, useStorySpeed, WalkText());
-}
-
-// The speed joins the animation's own parameters, in the notation that script rows use, which the walker reads at every
-// leg without reporting it as obsolete.
-std::string MinigameGoTo::WalkText() const
-{
-    const std::string speed = fmt::format("spd={}", movementSpeed);
-    const std::size_t closing = movementAnimationName.rfind(')');
-    if (closing == std::string::npos) return movementAnimationName + "(" + speed + ")";
-    return movementAnimationName.substr(0, closing) + "," + speed + movementAnimationName.substr(closing);
+    operative->WalkTo(place.operativeTarget, onArrival, onFailure, useStorySpeed,
+                      fmt::format("{}@spd:{}", movementAnimationName, movementSpeed));
 }
 
 Routine MinigameGoTo::Visit(Ref<Operative> operative, Target place)

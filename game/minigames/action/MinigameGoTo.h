@@ -43,8 +43,6 @@ public:
 private:
     void OnStopped() override;
     void Send(Ref<Operative> operative, const Target& place);
-    /// The walk there: the movement animation with the minigame's speed among its parameters.
-    std::string WalkText() const;
     Routine Visit(Ref<Operative> operative, Target place);
     void Release(Ref<Operative> operative);
 

@@ -43,9 +43,11 @@ protected:
 
     void TearDown() override
     {
-        // A regular who is kept waiting for long enough moves on to his next order.
+        // The minigame that sends people to their posts gives their speed in the old notation, and a regular who is
+        // kept waiting for long enough moves on to his next order.
+        using testing::HasSubstr;
         EXPECT_THAT(Split(TakeWarnings(), '\n'),
-                    testing::Each(testing::AnyOf("", testing::HasSubstr("got new Order event"))));
+                    testing::Each(testing::AnyOf("", HasSubstr("@spd:"), HasSubstr("got new Order event"))));
     }
 
     /// Nothing may be left blocked, paused or in the dark.

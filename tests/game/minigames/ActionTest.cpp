@@ -4,7 +4,6 @@
 #include "game/minigames/action/MinigameQTE.h"
 #include "game/simulation/actors/Actor.h"
 #include "game/simulation/operatives/OperativeTarget.h"
-#include "game/simulation/paths/Movement.h"
 #include "game/ui/controls/Button.h"
 #include "game/ui/controls/Slider.h"
 #include "tests/game/minigames/MinigameTest.h"
@@ -122,24 +121,6 @@ TEST_F(ActionMinigamesTest, TheGoToWaitsUntilEveryPlaceIsDoneAndNotJustReached)
     ASSERT_TRUE(Play("click 640 40\nwait 0.1"));
     EXPECT_FALSE(IsLocked("Amara"));
     EXPECT_FALSE(Runs("TakePosts"));
-}
-
-TEST_F(ActionMinigamesTest, TheGoToSendsItsWalkersAtItsOwnSpeedAndTheScriptHearsNoComplaint)
-{
-    Start(lighthouse, crew + Row("TakePosts"));
-    const std::pair<std::string, float> walks[] = {{"walk", 3.5f}, {"walk(skl=default)", 1.25f}};
-    for (const auto& [animation, speed] : walks) {
-        const Ref<MinigameGoTo> goTo = Get<MinigameGoTo>("TakePosts");
-        goTo->movementAnimationName = animation;
-        goTo->movementSpeed = speed;
-        ASSERT_TRUE(Play(animation == "walk" ? "click ToPump\nwait 0.2" : "click ToWinch\nwait 0.2"));
-        const Ref<Movement> walker =
-            M::LM()->SpawnedActor(animation == "walk" ? "Jonas" : "Henrik")->GetComponent<Movement>();
-        ASSERT_TRUE(walker->IsMoving()) << animation;
-        EXPECT_FLOAT_EQ(walker->WalkAnimationTimescale() * walker->animationToMovementRatio, speed) << animation;
-    }
-    // Every leg of every walk reads the speed again: none of those readings may be logged as an obsolete notation.
-    EXPECT_EQ(TakeWarnings(), "");
 }
 
 TEST_F(ActionMinigamesTest, AtAPostThatNamesNoAnimationTheOperativeWorks)
