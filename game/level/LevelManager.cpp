@@ -311,6 +311,8 @@ void LevelManager::ShowSummary()
     M::UI()->UnlockCurtain();
     if (gameplayStarted) {
         M::HM()->Clear();
+        // An outro leaves the scene's buttons up, and the result has nothing to skip: its own buttons lead on.
+        M::UI()->gamePlayMenu->ShowButtons(false, false);
         if (LevelComplete()) OnLevelComplete();
         else OnLevelFailed();
         // A script that ends in the dark would hide the popup, and the curtain takes every click.

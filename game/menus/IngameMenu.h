@@ -24,6 +24,7 @@ public:
     void StartMysteryLocation(bool instant);
     void StartGameplay(bool instant);
     void ShowSkipButton(bool show);
+    void ShowButtons(bool skip, bool menu);
 
     void SetVisibleHUD(bool value);
     void ShowHudHorrizontalBottom();
@@ -43,7 +44,6 @@ public:
 private:
     void OnCreated() override;
     void StartCutscene(bool instant, bool resetCamera, bool withMenuButton);
-    void ShowButtons(bool skip, bool menu);
     void SwitchHud(Ref<HUD> hud);
     void ApplyHudVisibility();
 

@@ -246,7 +246,14 @@ void UIManager::FadeCurtain(float alpha, float duration, std::function<void()> o
         .Then(std::move(onFinish));
 }
 
-void UIManager::ChangeCurtainAlpha(float alpha) { curtain->SetColor({0, 0, 0, alpha}); }
+void UIManager::ChangeCurtainAlpha(float alpha)
+{
+    curtain->SetColor({0, 0, 0, alpha});
+    // A scene's Skip button shows through a curtain that is still fading, and a player presses it at once.
+    const Ref<SceneObject> skip = gamePlayMenu ? gamePlayMenu->skipButton : nullptr;
+    const bool seeThrough = alpha < 1 && skip && skip->IsActiveInScene() && M::LM()->currentTimeline;
+    curtain->SetRaycastTarget(!seeThrough);
+}
 
 void UIManager::DeactivateCurtain() { curtain->Object()->SetActive(false); }
 

@@ -146,8 +146,11 @@ TEST_P(RandomLevelTest, StillComesToAnEnd)
     const auto isOver = std::make_shared<bool>();
     M::EM()->LevelComplete.Add([isOver](auto&&...) { *isOver = true; });
     M::EM()->LevelFailed.Add([isOver](auto&&...) { *isOver = true; });
-    for (float start = Time::RealNow(); !*isOver && !HasFailure();) {
-        ASSERT_LT(Time::RealNow() - start, 1200) << "the last event: " << Logged("Timeline event").back();
+    // The settings popup's Restart begins the day again, and each day has its own time.
+    const auto start = std::make_shared<float>(Time::RealNow());
+    M::EM()->LevelStarted.Add([start](auto&&...) { *start = Time::RealNow(); });
+    while (!*isOver && !HasFailure()) {
+        ASSERT_LT(Time::RealNow() - *start, 1200) << "the last event: " << Logged("Timeline event").back();
         if (Roll(60) == 0) M::DM()->autoplay = M::GM()->IsActive() && !M::DM()->autoplay;
         DoAnything();
         if (M::UI()->IsAnyPausingPopupOpen()) std::ignore = Play("key escape up\nkey escape\nwait 0.3");
@@ -155,7 +158,6 @@ TEST_P(RandomLevelTest, StillComesToAnEnd)
         M::DM()->autoplay = false;
         FinishSwitch();
         StartLevel(GetParam());
-        start = Time::RealNow();
     }
 }
 

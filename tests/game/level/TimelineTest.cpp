@@ -99,6 +99,28 @@ TEST_F(TimelineTest, SkipStopsAtEachBreakAndASkippedSceneGoesOnRecordAsSkipped)
     EXPECT_TRUE(M::IN()->controlAllowed);
 }
 
+TEST_F(TimelineTest, TheSkipButtonAnswersThroughAFadingCurtainButNotThroughABlackOne)
+{
+    struct Case {
+        const char* name;
+        const char* rows;
+        const char* before;
+        bool skips;
+    };
+    const Case cases[] = {
+        {"the scene's first fade-in", "TOGGLE | 9 | | Lamp | | 1", "", true},
+        {"a script's fade to black", "FADEIN | | 0\nFADEOUT | 0.1 | 1", "wait 0.4\n", true},
+        {"a script's black screen", "FADEOUT | | 0", "wait 0.4\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartIntro(c.rows + std::string(hold));
+        const int skipped = CountLogged("Timeline skipped.");
+        ASSERT_TRUE(Play(c.before + std::string("click SkipButton\nwait 0.1")));
+        EXPECT_EQ(CountLogged("Timeline skipped.") - skipped, c.skips ? 1 : 0);
+    }
+}
+
 TEST_F(TimelineTest, DecliningTheTutorialJumpsOverItsRows)
 {
     StartGameplay(tutorial);

@@ -40,6 +40,14 @@ TEST_F(SummaryPopupTest, FillsTheStarsUpToTheScoreAndDropsOnlyNewCoins)
     EXPECT_EQ(Part("Star2/Coin")->Alpha(), 1);
 }
 
+TEST_F(SummaryPopupTest, AfterAnOutroTheSceneButtonsLeaveWithIt)
+{
+    StartEmptyDay({.outro = "#event | #delay\nFADEOUT\nFADEIN"}, 3);
+    FinishDay(160);
+    ASSERT_EQ(CountLogged("Timeline finished.;Timeline type/ TimelineID/ Last step skipped;Outro"), 1);
+    EXPECT_FALSE(Shows("SkipButton") || Shows("MenuButton"));
+}
+
 TEST_F(SummaryPopupTest, OnlyTheFirstChoiceCounts)
 {
     AddLevel({.id = "9_1", .gameplay = "#event | #delay\nENDLEVEL | 3"});
