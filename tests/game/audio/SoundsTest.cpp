@@ -1,4 +1,5 @@
 #include "engine/assets/Content.h"
+#include "engine/platform/Window.h"
 #include "game/audio/ClipSet.h"
 #include "game/audio/SoundConfig.h"
 #include "game/core/ConfigManager.h"
@@ -13,6 +14,7 @@
 #include "game/simulation/scoring/GameplayManager.h"
 #include "game/ui/controls/Button.h"
 #include "tests/game/audio/AudioTest.h"
+#include "tests/support/Player.h"
 
 namespace qs {
 namespace {
@@ -155,6 +157,34 @@ TEST_F(SoundsTest, ASkippedDaySilencesGameSoundsAndAmbienceButNotTheInterface)
     button->SetActive(false);
     M::EM()->OnButtonClicked(button->AddComponent<Root::Button>());
     EXPECT_NEAR(HeardAfter(0.15s).VolumeOf(1000), full, tolerance);
+}
+
+TEST_F(SoundsTest, AButtonSoundsOnceForAFingerAndHoversForTheMouse)
+{
+    World::Get<Window>().Resize(1280, 720);
+    LoadScene(R"(
+- {name: Camera, components: [Camera: {main: true}]}
+- name: Canvas
+  components: [Canvas]
+  children:
+    - name: Knob
+      template: UI/RoundButton
+      components:
+        - ObjectSoundConfig:
+            uiConfig:
+              - {marker: buttonClick, clip: [sounds/Tones/Short1000]}
+              - {marker: buttonHover, clip: [sounds/Tones/Short1800]}
+)");
+    RunFrames(2);
+    ASSERT_TRUE(Play("tap Knob"));
+    Recording heard = HeardAfter(0.15s);
+    EXPECT_NEAR(heard.VolumeOf(1000), full, tolerance);
+    EXPECT_LT(heard.VolumeOf(1800), 0.01);
+
+    ASSERT_TRUE(Play("move 0 0\nwait 0.5\nclick Knob"));
+    heard = HeardAfter(0.15s);
+    EXPECT_NEAR(heard.VolumeOf(1000), full, tolerance);
+    EXPECT_NEAR(heard.VolumeOf(1800), full, tolerance);
 }
 
 TEST_F(SoundsTest, AnActorSoundsDuringPlayFromTheNearestClipSet)
