@@ -109,6 +109,11 @@ TEST_F(ShippedContentTest, AfterATutorialIsDeclinedTheNextClickAlreadyCounts)
     for (const Json& row : std::span(table["values"].Items()).subspan(1)) {
         const std::string& id = row.Items().at(0).Text();
         if (row.Items().at(1).Text() != "TM") continue;
+        // A level may do without a tutorial.
+        const auto script =
+            ReadFile(BuildFolder() / "content" / row.Items().at(7).Text() / (id.substr(id.find('_') + 1) + ".json"));
+        ASSERT_TRUE(script) << id;
+        if (script->find("\"TUTORIAL\"") == std::string::npos) continue;
         M::LM()->targetTimelineType = TimelineType::Gameplay;
         StartLevel(id);
         ASSERT_TRUE(RunUntilLogged("TimelineEventTUTORIAL;", 10s)) << id;
