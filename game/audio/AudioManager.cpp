@@ -88,7 +88,9 @@ void AudioManager::ToggleSound(bool play)
 {
     if (!initialized) return;
     sound->SetEnabled(play);
-    ambient->SetEnabled(play);
+    // Muted rather than switched off: a scene's ambience, also one begun meanwhile, carries on when the sound comes
+    // back.
+    ambient->SetMuted(!play);
 }
 
 void AudioManager::ToggleAudio(bool on)

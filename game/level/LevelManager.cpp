@@ -1,7 +1,9 @@
 #include "game/level/LevelManager.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/base/Console.h"
 #include "engine/scene/Schema.h"
+#include "game/audio/AudioManager.h"
 #include "game/core/C.h"
 #include "game/core/EventManager.h"
 #include "game/core/M.h"
@@ -197,6 +199,8 @@ void LevelManager::RemoveScript()
     }
     gameplayStarted = false;
     for (const Ref<TimelineEvent>& event : GetComponents<TimelineEvent>()) Destroy(event);
+    // A scene's ambience ends with its timeline; one taken down unfinished would leave it looping into the next screen.
+    if (const Ref<AudioManager> audio = M::AM(); audio && audio->ambient) audio->ambient->Stop();
 
     for (const auto& [name, actor] : std::exchange(spawnedActors, {})) Destroy(actor);
     allActors.clear();

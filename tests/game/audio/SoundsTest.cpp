@@ -101,7 +101,10 @@ TEST_F(SoundsTest, SwitchedOffTheyAreSilentButKeepTheirLength)
 
     audio->ToggleSound(true);
     audio->PlaySound(UISoundMarker::buttonClick);
-    EXPECT_NEAR(HeardAfter(0.2s).VolumeOf(1000), 0.3, tolerance);
+    const Recording heard = HeardAfter(0.2s);
+    EXPECT_NEAR(heard.VolumeOf(1000), 0.3, tolerance);
+    // The scene's ambience comes back with the sound.
+    EXPECT_NEAR(heard.VolumeOf(200), 0.3, tolerance);
 }
 
 TEST_F(SoundsTest, EventsAreHeardAsTheirMarkers)

@@ -171,6 +171,15 @@ TEST_F(ScriptEventsTest, ALineFollowsItsEmoteAndWaitsForAClickUnlessItClosesByIt
     EXPECT_FALSE(M::LM()->storyBubble || Shows("ClickToContinue"));
 }
 
+TEST_F(ScriptEventsTest, AScenesAmbienceEndsWithItWhenThePlayerLeavesForTheMap)
+{
+    StartIntro("SOUND | | | | | Harbour(amb)\nTEXT" + std::string(hold));
+    ASSERT_TRUE(RunUntil([] { return M::AM()->ambient->IsPlaying(); }, 5s));
+    Show(ContentType::MapMenu);
+    RunFor(1s);
+    EXPECT_FALSE(M::AM()->ambient->IsPlaying());
+}
+
 TEST_F(ScriptEventsTest, AnAttachedObjectIsCarriedUntilItIsDetached)
 {
     StartIntro(R"(
