@@ -1,7 +1,9 @@
 #include "game/input/cursor/ControllerCursor.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Schema.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/events/InputModule.h"
 #include "game/camera/CameraManager.h"
 #include "game/core/M.h"
@@ -28,7 +30,15 @@ void ControllerCursor::Describe(Schema<ControllerCursor>& schema)
 void ControllerCursor::Move(Vec2 axis)
 {
     Object()->SetPosition(Object()->Position2D() + axis * speed * Time::RealDelta());
-    M::CM()->ClampToBoundaries(Object(), M::CM()->gameplayCamera, 0);
+    const Ref<Camera> camera = M::CM()->gameplayCamera;
+    M::CM()->ClampToBoundaries(Object(), camera, 0);
+    // The tip may reach every edge, but the arrow hangs below and to the right of it, and would vanish there.
+    // Keeping the middle of the picture in view leaves at least half of the arrow to be seen.
+    if (const Ref<RectTransform> picture = GetComponent<RectTransform>()) {
+        const Vec2 middle = picture->WorldRect().Center();
+        const Rect view = Rect::Around(camera->Object()->Position2D(), 2.0f * M::CM()->GetCameraBoundaries(camera, 0));
+        Object()->SetPosition(Object()->Position2D() + glm::clamp(middle, view.min, view.max) - middle);
+    }
 }
 
 void ControllerCursor::SetActive(bool value)

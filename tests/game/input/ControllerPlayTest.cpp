@@ -9,11 +9,13 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Scrollbar.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/events/EventSystem.h"
 #include "game/core/C.h"
+#include "game/input/cursor/ControllerCursor.h"
 #include "game/level/LevelManager.h"
 #include "game/objectives/HintManager.h"
 #include "game/objectives/hints/HintPointer.h"
@@ -464,6 +466,27 @@ TEST_F(ControllerPlayTest, UnpluggingInMidLevelLetsGoOfEverything)
     GoBack();
     EXPECT_FALSE(IsShown("SettingsPopup")) << "and so does the controller, plugged in again";
     EXPECT_TRUE(SteerTo(FindObject("Stations/Coffee")));
+}
+
+TEST_F(ControllerPlayTest, TheCursorStaysInSightInEveryCorner)
+{
+    BootAs("Ada");
+    StartGameplay("1_1");
+    ASSERT_TRUE(Play("pad rb down\nwait 0.2"));
+    ASSERT_TRUE(M::IN()->IfCursorActive());
+    const Ref<RectTransform> picture = RectTransform::Of(M::IN()->controllerCursor->Object());
+    const Rect screen{Vec2(0), Vec2(Screen::Size())};
+    for (const Vec2 push : {Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1)}) {
+        SCOPED_TRACE(testing::Message() << "pushed " << push.x << " " << push.y);
+        ASSERT_TRUE(Play("stick " + std::to_string(push.x) + " " + std::to_string(push.y) + "\nwait 5"));
+        const Rect shown = picture->ScreenRect();
+        EXPECT_TRUE(screen.Contains(shown.Center())) << "at least half of the arrow shows";
+        // And its tip still comes close to the edges, so that what lies there can be pointed at.
+        const Vec2 corner(push.x > 0 ? screen.max.x : 0, push.y > 0 ? screen.max.y : 0);
+        const Vec2 gap = glm::abs(M::IN()->PointerPosition() - corner);
+        EXPECT_LT(gap.x, shown.Width() / 2);
+        EXPECT_LT(gap.y, shown.Height() / 2);
+    }
 }
 
 TEST_F(ControllerPlayTest, TheMysteriesAreSolved)
