@@ -12,6 +12,7 @@
 #include "game/data/LevelSheet.h"
 #include "game/data/PlayerProfile.h"
 #include "game/level/LevelManager.h"
+#include "game/menus/achievements/AchievementsMessagePopup.h"
 #include "game/objectives/SideObjective.h"
 #include "game/simulation/scoring/GameplayManager.h"
 #include "game/ui/UIManager.h"
@@ -107,12 +108,20 @@ void SummaryPopup::Open(const std::string& location, const std::string& level)
     result->seenSummary = true;
     leaving = false;
     Open();
+    if (M::UI()->achievementsMessagePopup) M::UI()->achievementsMessagePopup->StepAside();
     StartRoutine(Appear());
     InitDiamonds();
     ShowButtons(result->starsReached > 0);
     OpenArt(result->currentDifficulty);
     const Ref<SideObjective> objective = result->currentSideObjective;
     OpenAnimation(result->score, result->CritterFound(), objective && objective->Success());
+}
+
+void SummaryPopup::OnAnimationFinish()
+{
+    const bool wasOpen = isOpen;
+    Popup::OnAnimationFinish();
+    if (wasOpen && M::UI()->achievementsMessagePopup) M::UI()->achievementsMessagePopup->Open();
 }
 
 Routine SummaryPopup::Appear()

@@ -21,6 +21,8 @@ public:
 
     void OnFirstFrame() override;
     void OnOpenAnimationFinish() override { Trigger("Comet"); }
+    /// Lets the achievement toasts that waited for the summary follow.
+    void OnAnimationFinish() override;
     /// Continues, or goes to the map when no star was reached.
     bool Escape() override;
     /// Goes to the map.

@@ -3,6 +3,7 @@
 #include "engine/scene/Schema.h"
 #include "game/core/EventManager.h"
 #include "game/core/M.h"
+#include "game/menus/SummaryPopup.h"
 #include "game/menus/achievements/AchievementsPopupRow.h"
 #include "game/ui/UIManager.h"
 
@@ -20,21 +21,40 @@ void AchievementsMessagePopup::Describe(Schema<AchievementsMessagePopup>& schema
 void AchievementsMessagePopup::Open()
 {
     if (isOpen || achievements.empty()) return;
+    const Ref<SummaryPopup> summary = M::UI()->summaryPopup;
+    if (summary && summary->isOpen) return;
     isOpen = true;
     Object()->SetActive(true);
     Trigger("InState");
     M::EM()->OnPopupShow(this);
     M::UI()->RegisterOpenPopup(this);
 
-    achievementRow->Init(achievements.front(), true);
+    showing = achievements.front();
     achievements.pop_front();
+    achievementRow->Init(showing, true);
     achievementRow->UpdateState(true);
+}
+
+void AchievementsMessagePopup::OnOpenAnimationFinish()
+{
+    showing = nullptr;
+    Close();
 }
 
 void AchievementsMessagePopup::OnAnimationFinish()
 {
+    showing = nullptr;
     Popup::OnAnimationFinish();
     Open();
+}
+
+void AchievementsMessagePopup::StepAside()
+{
+    if (!isOpen) return;
+    // Cut short before the player could read it: it comes back after the summary.
+    if (showing) achievements.push_front(showing);
+    showing = nullptr;
+    Close();
 }
 
 } // namespace qs

@@ -15,15 +15,20 @@ class AchievementsMessagePopup : public Popup {
 public:
     static void Describe(Schema<AchievementsMessagePopup>& schema);
 
-    /// Shows the next in the queue, unless one is showing.
+    /// Shows the next in the queue, unless one is showing or the level summary is up.
     void Open() override;
-    void OnOpenAnimationFinish() override { Close(); }
+    void OnOpenAnimationFinish() override;
     void OnAnimationFinish() override;
+    /// The level summary has opened: the toast would cover its title, so the one showing slides away and is shown
+    /// again, with the rest of the queue, once the summary has closed.
+    void StepAside();
 
     std::deque<Ref<Achievement>> achievements;
 
 private:
     Ref<AchievementsPopupRow> achievementRow;
+    /// The achievement being shown, until its toast has run its course.
+    Ref<Achievement> showing;
 };
 
 } // namespace qs

@@ -1,12 +1,15 @@
 #include "tests/game/level/ScriptTest.h"
 
 #include "engine/base/Strings.h"
+#include "game/core/ConfigManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/MainManager.h"
 #include "game/data/PlayerProfile.h"
 #include "game/input/InputManager.h"
 #include "game/level/TimelineEvent.h"
 #include "game/menus/SummaryPopup.h"
+#include "game/menus/achievements/AchievementsMessagePopup.h"
+#include "game/menus/achievements/StoryAchievementsConfig.h"
 #include "game/simulation/scoring/GameplayManager.h"
 #include "game/simulation/targets/OrderTarget.h"
 #include "game/ui/popups/ConfirmationPopup.h"
@@ -249,6 +252,32 @@ TEST_F(LevelLifecycleTest, AWonLevelPlaysItsOutroAndThenTheSummary)
     M::GM()->score = 100;
     ASSERT_TRUE(RunUntil([] { return M::UI()->summaryPopup->isOpen; }, 10s));
     EXPECT_TRUE(Shows("Lamp"));
+}
+
+TEST_F(LevelLifecycleTest, AchievementToastsWaitForTheSummaryToCloseInsteadOfCoveringItsTitle)
+{
+    Start(ShortLevel());
+    const Ref<AchievementsMessagePopup> toast = M::UI()->achievementsMessagePopup;
+    const Ref<SummaryPopup> summary = M::UI()->summaryPopup;
+    M::GM()->score = 100;
+    // Unlocked in the outro, the player skipping it at once.
+    ASSERT_TRUE(RunUntil([] { return Shows("Lamp"); }, 10s));
+    M::CFG()->storyAchievementsConfig->FindByTitle("story_first_swim")->Score(1, true);
+    RunFrames();
+    ASSERT_TRUE(toast->isOpen);
+    ASSERT_TRUE(Play("click SkipButton"));
+    ASSERT_TRUE(RunUntil([&] { return summary->isOpen; }, 3s));
+    RunFor(0.5s);
+    EXPECT_FALSE(toast->isOpen);
+    // Unlocked while the summary is up.
+    M::CFG()->storyAchievementsConfig->FindByTitle("story_first_cup")->Score(1, true);
+    RunFor(1s);
+    EXPECT_FALSE(toast->isOpen);
+    EXPECT_TRUE(summary->isOpen);
+
+    summary->Escape();
+    ASSERT_TRUE(RunUntil([&] { return toast->isOpen; }, 5s));
+    EXPECT_EQ(toast->achievements.size(), 1u) << "the one cut short comes back first, the other waits its turn";
 }
 
 TEST_F(LevelLifecycleTest, ALostLevelAsksToTryAgainWithoutItsOutro)
