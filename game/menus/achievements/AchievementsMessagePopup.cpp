@@ -50,7 +50,8 @@ void AchievementsMessagePopup::OnAnimationFinish()
 
 void AchievementsMessagePopup::StepAside()
 {
-    if (!isOpen) return;
+    // Once its time is up it is on its way out already.
+    if (!isOpen || !showing) return;
     // Cut short before the player could read it: it comes back after the summary.
     if (showing) achievements.push_front(showing);
     showing = nullptr;
