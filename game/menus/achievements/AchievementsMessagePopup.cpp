@@ -53,7 +53,7 @@ void AchievementsMessagePopup::StepAside()
     // Once its time is up it is on its way out already.
     if (!isOpen || !showing) return;
     // Cut short before the player could read it: it comes back after the summary.
-    if (showing) achievements.push_front(showing);
+    achievements.push_front(showing);
     showing = nullptr;
     Close();
 }
