@@ -7,7 +7,6 @@
 #include "game/data/PlayerProfile.h"
 #include "game/input/InputManager.h"
 #include "game/input/navigation/SelectableMap.h"
-#include "game/input/navigation/SelectableSlot.h"
 #include "game/input/navigation/SlotSpawners.h"
 #include "game/menus/map/MapLevels.h"
 #include "game/menus/map/ScenePreviewSlot.h"
@@ -88,13 +87,12 @@ Routine ScenePreviewPopup::Rewind()
 
 void ScenePreviewPopup::SelectLatestScene()
 {
-    const Ref<SelectableMap> map = FindInChildren<SelectableMap>();
     const Ref<SceneObject> scene = std::exchange(replayed, nullptr);
     const Ref<ScenePreviewSlot> latest =
         scene ? scene->FindInParents<ScenePreviewSlot>()
               : GetSlotByLevel(PlayerProfile::GetPreviousLevel(M::PP()->GetCurrentLevel()));
-    if (!map || !latest) return;
-    map->MoveSelection((scene ? scene : latest->IntroButton()->Object())->GetComponent<SelectableSlot>());
+    if (!FindInChildren<SelectableMap>() || !latest) return;
+    MoveSelectionTo(scene ? scene : latest->IntroButton()->Object());
     if (!M::IN()->IsControllerInUse()) return;
     const float place =
         InverseLerp(0, static_cast<float>(Count(slots) - 1), static_cast<float>(IndexOf(slots, latest)));
