@@ -4,7 +4,9 @@
 #include "engine/scene/Schema.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/core/M.h"
 #include "game/simulation/customers/Customer.h"
+#include "game/ui/UIManager.h"
 #include "game/ui/bubbles/BubbleBody.h"
 #include "game/ui/bubbles/BubbleCanvas.h"
 
@@ -45,7 +47,8 @@ bool Bubble::AlmostEqual(Vec3 a, Vec3 b, float precision)
 
 Ref<BubbleBody> Bubble::Body() const { return GetComponent<BubbleBody>(); }
 
-Ref<BubbleCanvas> Bubble::Canvas() const { return FindInParents<BubbleCanvas>(Include::Inactive); }
+// The level's canvas, also for a bubble shown on another: it is the one whose list and answers a bubble keeps.
+Ref<BubbleCanvas> Bubble::Canvas() const { return M::UI()->bubbleCanvas; }
 
 Vec2 Bubble::GetSize() const { return Body()->Size(); }
 
@@ -56,7 +59,6 @@ void Bubble::TutorialNo() { Canvas()->TutorialNo(); }
 void Bubble::Reset()
 {
     Tween::Stop(Object());
-    initialized = false;
     sprites.clear();
     updatedItem = nullptr;
     Object()->SetLocalScale(1);
@@ -102,7 +104,8 @@ void Bubble::UpdateMoodValue(Ref<Customer> customer)
 
 void Bubble::UpdateMoodValue(float value)
 {
-    if (std::exchange(mood, value) == value || !initialized) return;
+    mood = value;
+    if (!initialized || mood == arrangedMood) return;
     if (type == BubbleType::Hearts || type == BubbleType::Fill) UpdateByType();
 }
 
@@ -113,6 +116,7 @@ void Bubble::EnableMasks(bool enable) { Body()->EnableMasks(enable); }
 void Bubble::UpdateByType()
 {
     Body()->Arrange(type, tipType, sprites, mood);
+    arrangedMood = mood;
     UpdateTipPosition();
     thoughtIndex = 0;
     timeLeftForChange = thoughtDelayBetweenSprites;
@@ -132,6 +136,12 @@ void Bubble::Activate()
 {
     SetAlpha(0);
     UpdateByType();
+    ShowBubble();
+}
+
+void Bubble::OnFirstFrame()
+{
+    SetAlpha(0);
     ShowBubble();
     initialized = true;
 }
@@ -207,7 +217,8 @@ void Bubble::Update()
 {
     if (type == BubbleType::Thought) CycleThought();
     Glide();
-    if (Body()->HasFontChanged()) {
+    // Only a plain bubble's text follows a change of font; the others keep the size they were shown at.
+    if ((type == BubbleType::Simple || type == BubbleType::SimpleNoTip) && Body()->HasFontChanged()) {
         Body()->UpdateSize();
         UpdateByType();
         Canvas()->AlignBubbles(true);

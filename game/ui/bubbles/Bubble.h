@@ -90,6 +90,7 @@ public:
     Vec3 targetLocalPosition{0}, characterLocalPosition{0};
 
 private:
+    void OnFirstFrame() override;
     void Update() override;
 
     void TutorialYes();
@@ -109,7 +110,10 @@ private:
     float showTime = 0.35f;
     float alignTime = 1;
 
+    /// Set on its first frame; before it, new content is neither laid out nor shown.
     bool initialized = false;
+    /// The mood its hearts or fill were last drawn for: a customer reports its mood in every frame.
+    float arrangedMood = 0;
     bool isHiding = false;
     bool moveWithBubbleSpeaker = true;
     int thoughtIndex = 0;

@@ -62,6 +62,10 @@ void BubbleBody::Describe(Schema<BubbleBody>& schema)
         .Field("tipLongRightRT", &BubbleBody::tipLongRightRT)
         .Field("mindTipRT", &BubbleBody::mindTipRT)
         .Field("heartContainers", &BubbleBody::heartContainers)
+        .Field("tutorialArrowRT", &BubbleBody::tutorialArrowRT)
+        .Field("font", &BubbleBody::font)
+        .Field("fontSize", &BubbleBody::fontSize)
+        .Field("rightItemOriginalPosition", &BubbleBody::rightItemOriginalPosition)
         .Field("normalBackground", &BubbleBody::normalBackground)
         .Field("mindBackground", &BubbleBody::mindBackground)
         .Field("fillColor", &BubbleBody::fillColor)
@@ -77,7 +81,14 @@ void BubbleBody::Describe(Schema<BubbleBody>& schema)
         .Field("heartsOverlapping", &BubbleBody::heartsOverlapping);
 }
 
-void BubbleBody::OnCreated() { SetFillColor(fillColor); }
+void BubbleBody::OnCreated()
+{
+    for (const Ref<Text>& text : {textT, signT}) {
+        text->SetFont(font);
+        text->SetFontSize(fontSize);
+    }
+    SetFillColor(fillColor);
+}
 
 void BubbleBody::Reset()
 {
@@ -154,6 +165,7 @@ void BubbleBody::Arrange(Bubble::BubbleType type, TipType tip, const Pictures& p
     const bool hasPictures = !pictures.empty();
     const Asset<Picture> first = hasPictures ? pictures.front() : nullptr;
     tipType = tip;
+    if (tutorialArrowRT) Show(tutorialArrowRT, false);
     ShowParts(type, hasPictures);
     ChooseTip(type);
     EnableMasks(type == Fill);
@@ -238,8 +250,11 @@ void BubbleBody::SetBackground(Vec2 size, float lift, float extraHeight)
 
 void BubbleBody::ArrangeThought(Asset<Picture> first)
 {
-    SetBackground(roundedRI->GetPicture()->Size(), tipMarginY);
-    bubbleSize.x = backgroundsRT->Width();
+    // The cloud is drawn to its edges: no width is taken off it.
+    const Vec2 cloud = roundedRI->GetPicture()->Size();
+    SetBackground(cloud, tipMarginY);
+    bubbleSize.x = cloud.x;
+    GetComponent<RectTransform>()->SetSize(bubbleSize);
     ShowThought(first);
 }
 
@@ -262,6 +277,7 @@ void BubbleBody::ArrangeCompound(Asset<Picture> first)
 Tween& BubbleBody::SlideInAddedItem(Asset<Picture> picture, float seconds)
 {
     ShowItem(rightItemRI, picture);
+    rightItemRI->Object()->SetLocalPosition(rightItemOriginalPosition);
     return Tween::MoveTo(rightItemRI->Object(), leftItemRI->Object()->LocalPosition(), seconds, Tween::Space::Local)
         .Eased(Ease::OutQuad)
         .OnRealTime();
@@ -277,10 +293,15 @@ Tween& BubbleBody::FadeInResult(float seconds)
 
 void BubbleBody::ArrangeQuestion()
 {
-    const Vec2 answers = tutorialButtonsContainerRT->Size();
-    const Vec2 question = ContentSize(false) + Vec2(mindMargin.x, textMargin.y);
-    SetBackground({std::max(question.x, answers.x + globalMargin.x), question.y + answers.y}, tipMarginY);
-    textT->GetRect()->SetAnchoredPosition({0, answers.y / 2});
+    const float answer =
+        tutorialButtonsContainerRT->Object()->FindChild("Yes/Label")->GetComponent<Text>()->PreferredHeight();
+    const Vec2 holder = ContentSize(false) + mindMargin + Vec2(0, answer);
+    backgroundsRT->SetSize(holder);
+    bubbleSize = holder + Vec2(globalWidthOffset, 0);
+    GetComponent<RectTransform>()->SetSize(bubbleSize);
+    // From where it stands: each layout lifts it again, and a question is laid out twice before it shows.
+    const Ref<RectTransform> text = textT->GetRect();
+    text->SetAnchoredPosition(text->AnchoredPosition() + Vec2(0, answer / 2));
 }
 
 void BubbleBody::ArrangeHearts(float mood)
@@ -319,8 +340,10 @@ void BubbleBody::UpdateMasksSize(float mood)
     const float share = mood / fullMood;
     const Vec2 bodySize = rectangularI->GetRect()->Size();
     SetFill(rectangularMaskRT, bodySize, std::nearbyint(InverseLerp(tipShare, 1, share) * bodySize.y) + leastBodyFill);
+    // The mind tip has no fill. Every straight tip fills as far as the plain one would.
     if (tipRT == mindTipRT) return;
-    SetFill(OnlyChild(tipRT), tipRT->Size(), std::nearbyint(InverseLerp(0, tipShare, share) * tipRT->Height()));
+    const Vec2 tipSize = tipSimpleRT->Size();
+    SetFill(OnlyChild(tipRT), tipSize, std::nearbyint(InverseLerp(0, tipShare, share) * tipSize.y));
 }
 
 } // namespace qs

@@ -50,6 +50,8 @@ public:
     Ref<RectTransform> rectangularMaskRT;
     Ref<RectTransform> tipSimpleRT, tipSimpleLongRT, tipJaggedRT, tipLongRightRT, mindTipRT;
     std::vector<Ref<BubbleHeartContainer>> heartContainers;
+    /// Points at what a tutorial speaks of; no layout shows it.
+    Ref<RectTransform> tutorialArrowRT;
 
 private:
     void OnCreated() override;
@@ -68,6 +70,11 @@ private:
     void ShowItem(Ref<Image> slot, Asset<Picture> picture) const;
 
     Asset<Picture> normalBackground, mindBackground;
+    /// Of the text and of the sign.
+    Asset<Font> font;
+    int fontSize = 25;
+    /// Where an added item starts its slide onto the first.
+    Vec3 rightItemOriginalPosition{0};
     Color fillColor;
     float iconsScale = 0.75f;
     float textRectWidth = 300;

@@ -10,6 +10,8 @@ namespace {
 const Registration<BubbleHeartContainer> registration("BubbleHeartContainer");
 
 constexpr float shakeTime = 0.5f;
+/// The corners of its reach that a trembling heart jumps between, in turn.
+constexpr Vec2 joltDirections[] = {{1, 1}, {-1, -1}, {1, -1}, {-1, 1}};
 
 } // namespace
 
@@ -19,7 +21,8 @@ void BubbleHeartContainer::Describe(Schema<BubbleHeartContainer>& schema)
         .Field("mask", &BubbleHeartContainer::mask)
         .Field("heart_filled", &BubbleHeartContainer::heart_filled)
         .Field("heart_filling_bg", &BubbleHeartContainer::heart_filling_bg)
-        .Field("heartShakeDistance", &BubbleHeartContainer::heartShakeDistance);
+        .Field("heartShakeDistance", &BubbleHeartContainer::heartShakeDistance)
+        .Field("heartShakeFrequency", &BubbleHeartContainer::heartShakeFrequency);
 }
 
 void BubbleHeartContainer::Display(float remaining)
@@ -36,11 +39,19 @@ void BubbleHeartContainer::Tremble(bool on)
     const Ref<SceneObject> heart = background->Object();
     if (on == Tween::IsRunning(heart)) return;
     if (on) {
-        Tween::Shake(heart, Vec2(heartShakeDistance), shakeTime).Looped(Tween::Loop::Repeat).OnRealTime();
+        Tween::Value(heart, 0, shakeTime, shakeTime, [this](float elapsed) { Jolt(elapsed); })
+            .Looped(Tween::Loop::Repeat)
+            .OnRealTime();
     } else {
         Tween::Stop(heart);
         background->GetRect()->SetAnchoredPosition(Vec2(0));
     }
+}
+
+void BubbleHeartContainer::Jolt(float elapsed)
+{
+    const int jolt = int(elapsed / std::max(heartShakeFrequency, 0.01f)) % int(std::size(joltDirections));
+    background->GetRect()->SetAnchoredPosition(heartShakeDistance * joltDirections[jolt]);
 }
 
 } // namespace qs

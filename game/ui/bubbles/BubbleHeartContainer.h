@@ -26,9 +26,12 @@ public:
 
 private:
     void Tremble(bool on);
+    void Jolt(float elapsed);
 
     Asset<Picture> heart_filled, heart_filling_bg;
     float heartShakeDistance = 2;
+    /// Seconds between two jolts of a trembling heart.
+    float heartShakeFrequency = 0.08f;
 };
 
 } // namespace qs

@@ -97,16 +97,21 @@ TEST_F(BubbleTest, AReusedBubbleForgetsItsPicturesAndMirroringButAHiddenOneNever
     EXPECT_NE(Bubbles()->ShowBubble(Speaker(), "Hello"), first);
 }
 
-TEST_F(BubbleTest, HeartsAndFillFollowTheMood)
+TEST_F(BubbleTest, HeartsAndFillFollowTheMoodFromTheirFirstFrameOn)
 {
     const Ref<Bubble> hearts = Bubbles()->ShowBubble(Speaker(), coffee, Hearts);
     hearts->UpdateMoodValue(2.35f);
     const std::vector<Ref<BubbleHeartContainer>>& row = hearts->Body()->heartContainers;
+    EXPECT_FALSE(row[0]->IsActiveAndEnabled());
+    RunFrames(1);
+    // The same mood again, as a customer that waits in a paused game reports it.
+    hearts->UpdateMoodValue(2.35f);
     EXPECT_FALSE(row[1]->mask->IsActiveAndEnabled());
     EXPECT_NEAR(row[2]->mask->Height() / row[2]->background->GetRect()->Height(), 0.5f, 0.03f);
     EXPECT_FALSE(row[3]->IsActiveAndEnabled());
 
     const Ref<Bubble> fill = Bubbles()->ShowBubble(Speaker("Jonas"), coffee, Fill);
+    RunFrames(1);
     fill->UpdateMoodValue(0.25f);
     EXPECT_EQ(fill->Body()->rectangularMaskRT->Height(), 11);
     fill->UpdateMoodValue(5.0f);
@@ -118,18 +123,55 @@ TEST_F(BubbleTest, AThoughtCyclesThroughItsPictures)
     const Ref<Bubble> thought =
         Bubbles()->ShowBubble(Speaker(), Pictures{coffee, cream}, Thought, Bubble::TipType::Mind);
     RunFor(0.3s);
+    const float cloud = thought->Body()->roundedRI->GetPicture()->Size().x;
+    EXPECT_EQ(thought->GetSize().x, cloud);
+    EXPECT_EQ(thought->GetComponent<RectTransform>()->Width(), cloud);
     for (const Asset<Picture>& expected : {coffee, cream, coffee}) {
         EXPECT_EQ(thought->Body()->iconRI->GetPicture(), expected);
         RunFor(0.6s);
     }
 }
 
-TEST_F(BubbleTest, TheOrderThatFollowsAThoughtStandsRightOverItsSpeaker)
+TEST_F(BubbleTest, TheOrderThatFollowsAThoughtStandsBesideItUntilTheThoughtIsTakenAgain)
 {
     Bubbles()->ShowBubble(Speaker(), coffee, Thought, Bubble::TipType::Mind);
     const Ref<Bubble> order = Bubbles()->ShowBubble(Speaker(), coffee, Hearts);
+    RunFor(1.5s);
+    const float speaker = M::CM()->MainCamera()->WorldToScreen(Speaker()->BubblePoint()).x;
+    EXPECT_NEAR(OnScreen(order).max.x, speaker, 1);
+
+    Bubbles()->ShowBubble(Speaker("Jonas"), coffee, Thought, Bubble::TipType::Mind);
+    RunFor(1.5s);
+    EXPECT_NEAR(OnScreen(order).Center().x, speaker, 1);
+}
+
+TEST_F(BubbleTest, AQuestionHoldsItsTextAboveItsAnswers)
+{
+    const Ref<Bubble> question = Bubbles()->ShowTutorialQuestion(
+        std::string("Shall I show you how things work?"), [] {}, [] {}, Speaker(), TutorialQuestion);
     RunFor(1s);
-    EXPECT_NEAR(order->Object()->Position().x, PositionOf("Maren").x, 0.01f);
+    const Ref<BubbleBody> body = question->Body();
+    const Rect background = body->rectangularI->GetRect()->ScreenRect(), text = body->textT->GetRect()->ScreenRect();
+    const Rect answers = body->tutorialButtonsContainerRT->ScreenRect();
+    EXPECT_TRUE(background.Contains(text.min) && background.Contains(text.max));
+    EXPECT_TRUE(background.Contains(answers.min) && background.Contains(answers.max));
+    EXPECT_GT(text.min.y, answers.max.y);
+    EXPECT_EQ(body->signT->FontSize(), body->textT->FontSize());
+}
+
+TEST_F(BubbleTest, OnlyAPlainBubbleRefitsItsTextToANewFont)
+{
+    for (const auto type : {Simple, SimpleNoTip, Hearts, TutorialQuestion}) {
+        const Ref<Bubble> bubble = Bubbles()->ShowBubble(Speaker(), "Yes, quite.", type);
+        RunFrames(2);
+        const Vec2 before = bubble->Body()->textT->GetRect()->Size();
+        bubble->Body()->textT->SetFontSize(bubble->Body()->textT->FontSize() * 2);
+        RunFrames(2);
+        const bool refitted = bubble->Body()->textT->GetRect()->Size().x > before.x;
+        EXPECT_EQ(refitted, type == Simple || type == SimpleNoTip) << int(type);
+        bubble->HideBubble();
+        RunFor(0.5s);
+    }
 }
 
 TEST_F(BubbleTest, ACombinationShowsItsResultAndCloses)
