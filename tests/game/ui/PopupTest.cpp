@@ -88,6 +88,19 @@ TEST_F(PopupTest, TheGameStaysPausedAndDimmedUntilTheLastPopupCloses)
     EXPECT_FALSE(Shows("PopupDim"));
 }
 
+TEST_F(PopupTest, EachReleaseInTheLevelClosesBothPromptsWhetherOpenOrNot)
+{
+    StartEmptyDay();
+    M::UI()->clickToContinuePopup->Open();
+    ASSERT_TRUE(Play("wait 0.5\nclick 640 300\nwait 0.5\nclick 640 300\nwait 0.5"));
+    EXPECT_FALSE(Shows("ClickToContinue"));
+    EXPECT_THAT(Logged("ClickToContinue"),
+                testing::ElementsAre("Root;Popup show.;Popup;ClickToContinue", "Root;Popup hide.;Popup;ClickToContinue",
+                                     "Root;Popup hide.;Popup;TutorialClickToContinue",
+                                     "Root;Popup hide.;Popup;ClickToContinue",
+                                     "Root;Popup hide.;Popup;TutorialClickToContinue"));
+}
+
 TEST_F(PopupTest, OneThatWasClosedInstantlyDoesNotSwallowEscape)
 {
     StartEmptyDay();
