@@ -212,6 +212,20 @@ TEST_F(PopupTest, AMenusCurtainLiftsEvenIfAPopupPausesTheGameMeanwhile)
     EXPECT_FALSE(Shows("Interface/Curtain"));
 }
 
+TEST_F(PopupTest, AFadeInOverALiftedCurtainRunsItsCourseAndLeavesAPausingPopupUsable)
+{
+    StartEmptyDay();
+    ASSERT_FALSE(Shows("Interface/Curtain"));
+    M::UI()->FadeIn(0.5f);
+    RunFor(0.1s);
+    EXPECT_TRUE(Shows("Interface/Curtain"));
+    EXPECT_EQ(Get<Image>("Curtain")->Alpha(), 0);
+    Ask();
+    ASSERT_TRUE(Play("wait 1\nclick Decline\nwait 0.5"));
+    EXPECT_EQ(answers, "no ");
+    EXPECT_FALSE(Shows("Interface/Curtain"));
+}
+
 TEST_F(PopupTest, TheBlockerLetsThroughOnlyItsException)
 {
     Set("MainConfig.useController=false");
