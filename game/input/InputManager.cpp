@@ -156,9 +156,8 @@ void InputManager::RouteIntoLevel(ActionButtonEventType type)
 {
     const bool released = type == ActionButtonEventType::ButtonUp;
     if (released) {
-        for (const Ref<Popup>& prompt : {M::UI()->clickToContinuePopup, M::UI()->clickToContinueTutorialPopup}) {
-            if (prompt->StaysOpen()) prompt->Close();
-        }
+        for (const Ref<Popup>& prompt : {M::UI()->clickToContinuePopup, M::UI()->clickToContinueTutorialPopup})
+            prompt->Close();
     }
 
     if (TutorialBlockActive()) {

@@ -209,8 +209,7 @@ void UIManager::PreservePopup(Ref<Popup> popup)
 void UIManager::FadeIn(float duration)
 {
     if (curtainSheetLock) return;
-    const bool isLifted = !curtain->Object()->IsActiveSelf() && curtain->Alpha() == 0;
-    if (duration != 0 && !isLifted) return FadeCurtain(0, duration, [this] { DeactivateCurtain(); });
+    if (duration != 0) return FadeCurtain(0, duration, [this] { DeactivateCurtain(); });
     ChangeCurtainAlpha(0);
     DeactivateCurtain();
 }

@@ -351,7 +351,8 @@ TEST_F(PackagedProgramTest, AFirstLaunchRunsFromShippedBundlesAndTheNextPlaysFro
     Connect("LocalArea");
     const std::string options = "--headless --set MainConfig.externalBundleHostURL=" + host.Address();
 
-    const Outcome first = Launch(options, "until CutsceneIntro\nwait 2\nshot prologue.png\nkey escape\nwait 30\n");
+    const Outcome first =
+        Launch(options, "until CutsceneIntro\nwait 2\nshot prologue.png\nkey escape\nwait 0.5\nkey escape\nwait 30\n");
     ASSERT_EQ(first.status, 0) << first.errors;
     EXPECT_EQ(Written("user/AssetsVersion/demo.txt"), "1.0\n");
     EXPECT_THAT(host.TakeRequests(), Not(IsEmpty()));

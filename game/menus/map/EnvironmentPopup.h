@@ -11,9 +11,6 @@ class EnvironmentPopup : public Popup {
 public:
     static void Describe(Schema<EnvironmentPopup>& schema);
 
-    /// It is part of the map, and nothing would bring it back.
-    bool Escape() override { return false; }
-
     void DisplayEnvironement(Ref<LevelMenuEnvironment> environment, float rotationTime, const std::string& chapterName,
                              bool instant);
     /// Turns clockwise; an angle that lies the other way is taken at once.

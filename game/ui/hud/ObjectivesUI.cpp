@@ -86,8 +86,7 @@ void ObjectivesUI::HandleProgressFrame(int segments)
     Asset<Picture> picture = frame(segments);
     if (!picture) {
         picture = frame(1);
-        // Only an objective has a count to write out.
-        Show(progressTextContainer, static_cast<bool>(objective));
+        Show(progressTextContainer, true);
     }
     if (!picture) M::DM()->LogWarning("Objectives UI or skin for objectivesProgressFrames must contain element 1");
 

@@ -4,8 +4,8 @@
 namespace qs {
 namespace {
 
-/// "Press to continue", or a banner. It is no window that a player would want to close, so Escape passes it by and
-/// acts on the scene.
+/// A banner over the scene, such as the day's end. It is no window that a player would want to close, so Escape passes
+/// it by and acts on the scene.
 class PromptPopup : public Popup {
     bool Escape() override { return false; }
 };

@@ -9,8 +9,6 @@ class StoryTextPopup : public Popup {
 public:
     using Popup::Open;
     void Open(const std::string& text);
-    /// A caption is part of the scene, which is what Escape is meant for.
-    bool Escape() override { return false; }
 };
 
 } // namespace qs

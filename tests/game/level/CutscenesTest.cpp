@@ -56,8 +56,19 @@ TEST_F(CutscenesTest, ThePrologueCanBeLeftAtAnyMoment)
         for (const bool bySkip : {true, false}) {
             SCOPED_TRACE(testing::Message() << moment << (bySkip ? " s, Skip" : " s, Escape"));
             RunFor(Duration(moment));
-            if (bySkip) HammerSkip();
-            else ASSERT_TRUE(Play("key escape"));
+            if (bySkip) {
+                HammerSkip();
+            } else {
+                // A caption or a prompt on screen takes the first press, and the scene goes on.
+                const bool captioned = Shows("StoryText") || Shows("ClickToContinue");
+                ASSERT_TRUE(Play("key escape"));
+                if (captioned) {
+                    RunFor(0.5s);
+                    EXPECT_EQ(M::MM()->GetContentType(), ContentType::CutsceneIntro);
+                    EXPECT_FALSE(Shows("StoryText") || Shows("ClickToContinue"));
+                    ASSERT_TRUE(Play("key escape"));
+                }
+            }
             FinishSwitch();
             RunFor(1s);
             EXPECT_EQ(M::MM()->GetContentType(), ContentType::MainMenu);

@@ -69,9 +69,10 @@ TEST_F(MapTest, TheLevelBarOpensOnTheFurthestPageAndKeepsALockedMysteryHidden)
     EXPECT_EQ(TextOf("Level4/Tile/Number"), "4");
     EXPECT_FALSE(IsUsable("LocationPopup/Panel/Previous"));
 
-    // The chapter plate neither goes with the bar nor keeps the next Escape from leaving.
+    // One press closes the bar and the chapter plate together; the next leaves.
     ASSERT_TRUE(Play("key escape\nwait 0.5"));
-    EXPECT_TRUE(IsShown("Chapter"));
+    EXPECT_FALSE(IsShown("LocationPopup") || IsShown("Chapter"));
+    EXPECT_EQ(M::MM()->GetContentType(), ContentType::MapMenu);
     ASSERT_TRUE(Play("key escape"));
     EXPECT_EQ(M::MM()->GetContentType(), ContentType::MainMenu);
 }

@@ -55,6 +55,10 @@ TEST_F(MenuTutorialTest, EscapeNeverLeavesThePlayerBlocked)
     Show(ContentType::MapMenu);
     RunFor(2s);
     ASSERT_TRUE(IsBlocked());
+    // The first press takes the chapter plate away; the step stays, with its pin to press.
+    ASSERT_TRUE(Play("key escape\nwait 1"));
+    EXPECT_EQ(M::MM()->GetContentType(), ContentType::MapMenu);
+    EXPECT_TRUE(IsBlocked() && IsShown("Cafe/Sign/Pin"));
     ASSERT_TRUE(Play("key escape\nwait 2"));
     EXPECT_FALSE(IsBlocked());
     EXPECT_TRUE(IsSeen("Welcome"));

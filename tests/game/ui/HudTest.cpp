@@ -225,6 +225,19 @@ TEST_F(HudTest, TheObjectivePanelClosesByItselfAndStaysShutOnceDecided)
     EXPECT_FALSE(Shows("Objectives/Badge"));
 }
 
+TEST_F(HudTest, SegmentsBeyondTheFramesShowTheFirstFrameAndTheCountPlate)
+{
+    StartEmptyDay();
+    const Ref<ObjectivesUI> briefing = M::UI()->gamePlayMenu->ingameBriefing;
+    briefing->ShowObjectives();
+    for (const auto& [segments, frame, plate] :
+         {std::tuple(4, "objective-frame-4", false), std::tuple(12, "objective-frame-1", true)}) {
+        briefing->HandleProgressFrame(segments);
+        EXPECT_EQ(PictureOf("Briefing/Badge/Segments"), frame) << segments;
+        EXPECT_EQ(Shows("Briefing/Badge/Counter"), plate) << segments;
+    }
+}
+
 } // namespace
 
 } // namespace qs

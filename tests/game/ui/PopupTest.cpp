@@ -88,6 +88,19 @@ TEST_F(PopupTest, TheGameStaysPausedAndDimmedUntilTheLastPopupCloses)
     EXPECT_FALSE(Shows("PopupDim"));
 }
 
+TEST_F(PopupTest, EachReleaseInTheLevelClosesBothPromptsWhetherOpenOrNot)
+{
+    StartEmptyDay();
+    M::UI()->clickToContinuePopup->Open();
+    ASSERT_TRUE(Play("wait 0.5\nclick 640 300\nwait 0.5\nclick 640 300\nwait 0.5"));
+    EXPECT_FALSE(Shows("ClickToContinue"));
+    EXPECT_THAT(Logged("ClickToContinue"),
+                testing::ElementsAre("Root;Popup show.;Popup;ClickToContinue", "Root;Popup hide.;Popup;ClickToContinue",
+                                     "Root;Popup hide.;Popup;TutorialClickToContinue",
+                                     "Root;Popup hide.;Popup;ClickToContinue",
+                                     "Root;Popup hide.;Popup;TutorialClickToContinue"));
+}
+
 TEST_F(PopupTest, OneThatWasClosedInstantlyDoesNotSwallowEscape)
 {
     StartEmptyDay();
@@ -196,6 +209,20 @@ TEST_F(PopupTest, AMenusCurtainLiftsEvenIfAPopupPausesTheGameMeanwhile)
     Ask();
     RunFor(0.6s);
     ASSERT_EQ(Time::Scale(), 0);
+    EXPECT_FALSE(Shows("Interface/Curtain"));
+}
+
+TEST_F(PopupTest, AFadeInOverALiftedCurtainRunsItsCourseAndLeavesAPausingPopupUsable)
+{
+    StartEmptyDay();
+    ASSERT_FALSE(Shows("Interface/Curtain"));
+    M::UI()->FadeIn(0.5f);
+    RunFor(0.1s);
+    EXPECT_TRUE(Shows("Interface/Curtain"));
+    EXPECT_EQ(Get<Image>("Curtain")->Alpha(), 0);
+    Ask();
+    ASSERT_TRUE(Play("wait 1\nclick Decline\nwait 0.5"));
+    EXPECT_EQ(answers, "no ");
     EXPECT_FALSE(Shows("Interface/Curtain"));
 }
 
