@@ -203,6 +203,24 @@ TEST_F(HudTest, APressThrowsAwayOneCarriedItem)
     EXPECT_TRUE(maren->HasInventoryItem(Get<Item>("Cake")));
 }
 
+TEST_F(HudTest, ACarriedItemsPictureLeavesItsStationsNameToTheStation)
+{
+    // Scripts and hints find a station by its name, which is often the name of its item's picture too.
+    StartEmptyDay({.scene = "- {name: Coffee, components: [Item: {inventorySprite: Items/Coffee}]}"});
+    const Ref<Operative> maren = Instantiate(LoadTemplate("Actors/Maren"))->AddComponent<Operative>();
+    maren->SetEnabled(false);
+    maren->SetInventorySize(3);
+    M::LM()->operatives[0] = maren;
+    const Ref<Item> coffee = Get<Item>("Coffee");
+    maren->AddInventoryItem(coffee);
+    RunFor(1s);
+    const auto images = FindObject("Slot_01")->FindAllInChildren<Image>();
+    ASSERT_TRUE(std::ranges::any_of(images, [](const Ref<Image>& image) {
+        return image->GetPicture() && image->GetPicture()->Name() == "Coffee";
+    }));
+    EXPECT_EQ(FindObject("Coffee"), coffee->Object());
+}
+
 TEST_F(HudTest, TheObjectivePanelClosesByItselfAndStaysShutOnceDecided)
 {
     StartEmptyDay({.level = "{name: Level, components: [SideObjective: {goal: 14, description: game_title}]}"});
