@@ -88,6 +88,17 @@ TEST_F(FightTest, ACrabReachesHerWithItsClawsNotWithinHerBroomsSweep)
     EXPECT_LT(crabAt(0.7f), 5);
 }
 
+TEST_F(FightTest, OnlyTheFirstPlayerSteersHer)
+{
+    Set("HackNSlashOperative.playerId=1");
+    Set("HackNSlashEnemy.movementSpeed=0");
+    StartFight();
+    const Vec2 place = PlaceOf("Sweeper");
+    ASSERT_TRUE(Play("key right down\nkey space down\nwait 1\nkey right up\nkey space up"));
+    EXPECT_EQ(PlaceOf("Sweeper"), place);
+    EXPECT_THAT(TakeWarnings(), HasSubstr("Sweeper: there is no input player 1"));
+}
+
 TEST_F(FightTest, ItCanBeWonWithThePointerAlone)
 {
     StartFight();
