@@ -69,6 +69,7 @@ void LevelMenuRow::Init(const std::string& location, const std::string& level, c
     ShowReward(star3, ui->GetDifficultyStarSprite(record.stars[2], false));
     ShowReward(racoon, ui->GetDifficultyCritterSprite(record.critter, false));
     ShowReward(diamond, ui->GetDifficultyDiamondSprite(record.diamond, false));
+    for (const Ref<Button>& button : {introButton, playButton, outroButton}) button->SetInteractable(true);
 }
 
 void LevelMenuRow::OpenBriefing(TimelineType type) const

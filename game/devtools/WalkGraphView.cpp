@@ -11,26 +11,26 @@ namespace {
 
 constexpr float linkHalfWidth = 0.05f, targetHalfWidth = 0.1f;
 constexpr Vec2 nodeMarkSize{0.2f};
-/// Above everything that a location draws.
-constexpr int onTop = 1000;
 
 Color TypeColor(Node::Type type)
 {
     constexpr Color magenta{1, 0, 1};
-    constexpr std::array colors{MaterialManager::RED(), MaterialManager::GREEN(), MaterialManager::BLUE(), magenta};
+    const std::array colors{MaterialManager::RED().color, MaterialManager::GREEN().color, MaterialManager::BLUE().color,
+                            magenta};
     return colors[static_cast<int>(type)];
 }
 
 Color DebugMaterial(Ref<PathTarget> target)
 {
-    if (target.As<CustomerTarget>()) return MaterialManager::WHITE();
-    return target.As<FollowerTarget>() ? MaterialManager::GREY() : MaterialManager::BLACK();
+    if (target.As<CustomerTarget>()) return MaterialManager::WHITE().color;
+    return (target.As<FollowerTarget>() ? MaterialManager::GREY() : MaterialManager::BLACK()).color;
 }
 
 /// An aid for laying out a location: it draws the nodes, their links, and the node that each path target uses.
 class WalkGraphView : public ShapeRenderer {
 public:
-    WalkGraphView() { SetSortingOrder(onTop); }
+    // All of its materials share their place in the drawing order.
+    WalkGraphView() { SetSortingOrder(MaterialManager::RED().sortingOrder); }
 
 private:
     // Every frame, because boats take their targets along.

@@ -25,4 +25,10 @@ void MinigameManager::Init()
     }
 }
 
+bool MinigameManager::IsRegistered(const Minigame& minigame) const
+{
+    const auto found = minigames.find(minigame.Name());
+    return found != minigames.end() && found->second == &minigame;
+}
+
 } // namespace qs

@@ -13,6 +13,8 @@ class MinigameManager : public Component {
 public:
     /// Registers those of the loaded scenes, and hides them until the script starts them.
     void Init();
+    /// Whether it is the one that the script starts by its name.
+    bool IsRegistered(const Minigame& minigame) const;
 
     std::map<std::string, Ref<Minigame>> minigames;
 };

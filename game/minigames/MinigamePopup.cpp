@@ -8,6 +8,7 @@
 #include "game/devtools/DebugManager.h"
 #include "game/input/InputManager.h"
 #include "game/menus/settings/SettingsPopup.h"
+#include "game/minigames/MinigameManager.h"
 #include "game/ui/UIManager.h"
 
 namespace qs {
@@ -66,12 +67,15 @@ void MinigamePopup::OpenPopup()
 
 void MinigamePopup::Update()
 {
-    // All are active while their level loads, when a click is not meant for them.
-    if (!IsRunning() || M::UI()->IsAnyPausingPopupOpen()) return;
+    // All are active while their level loads, when a click is not meant for them; one shown before its start is
+    // registered by then.
+    const Ref<MinigameManager> registry = M::MGM();
+    if (!IsRunning() && !(registry && registry->IsRegistered(*this))) return;
+    if (M::UI()->IsAnyPausingPopupOpen()) return;
     if (closeOnClick && IsClickReleased()) {
         M::IN()->InputServedUI(Object());
         OnMinigameFinish();
-    } else if (!ChosenPopup()->isOpen) {
+    } else if (IsRunning() && !ChosenPopup()->isOpen) {
         // Escape closes any popup. A close-up with a cross is done with, as if the cross had been pressed; a puzzle
         // gets its popup back, since the story cannot go on without it.
         if (closable && dismissed) OnCloseMiniGameByX();

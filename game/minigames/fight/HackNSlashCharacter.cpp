@@ -64,6 +64,7 @@ void HackNSlashCharacter::Deactivate()
 
 void HackNSlashCharacter::OnTouch(Ref<Collider> own, Ref<Collider> other)
 {
+    // Another's trigger is that one's reach, not that one: where two reaches overlap, neither reaches the other.
     if (own->isTrigger && !other->isTrigger && other->FindInParents<HackNSlashCharacter>()) {
         collidersInRange.push_back(other);
     }

@@ -1,15 +1,19 @@
 #include "game/minigames/fight/HackNSlashOperative.h"
 
 #include "engine/input/Input.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Schema.h"
 #include "game/camera/CameraManager.h"
 #include "game/core/M.h"
 #include "game/core/MainManager.h"
+#include "game/devtools/DebugManager.h"
 #include "game/input/InputManager.h"
 #include "game/localisation/LangManager.h"
 #include "game/minigames/fight/MinigameHackNSlash.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/popups/ConfirmationPopup.h"
+
+#include <fmt/format.h>
 
 namespace qs {
 namespace {
@@ -20,6 +24,28 @@ const Registration<HackNSlashOperative, HackNSlashCharacter> registration("HackN
 constexpr float pointerDeadZone = 0.3f;
 
 } // namespace
+
+std::optional<HackNSlashOperative::Player> HackNSlashOperative::Player::Get(int id)
+{
+    if (id != 0) return std::nullopt;
+    return Player();
+}
+
+ButtonState HackNSlashOperative::Player::Action(std::string_view name) const { return Input::Action(name); }
+
+float HackNSlashOperative::Player::Axis(std::string_view name) const { return Input::Axis(name); }
+
+void HackNSlashOperative::Describe(Schema<HackNSlashOperative>& schema)
+{
+    schema.Field("playerId", &HackNSlashOperative::playerId);
+}
+
+void HackNSlashOperative::Init()
+{
+    HackNSlashCharacter::Init();
+    player = Player::Get(playerId);
+    if (!player) M::DM()->LogWarning(fmt::format("{}: there is no input player {}", Object()->Path(), playerId));
+}
 
 bool HackNSlashOperative::PositionIsValid(Vec2 position) const
 {
@@ -36,7 +62,8 @@ void HackNSlashOperative::Die()
 
 Vec3 HackNSlashOperative::GetMovementDirection() const
 {
-    Vec2 way(Input::Axis("Move Horizontal"), Input::Axis("Move Vertical"));
+    if (!player) return Vec3(0);
+    Vec2 way(player->Axis("Move Horizontal"), player->Axis("Move Vertical"));
     if (way == Vec2(0) && Input::Pointer().held) {
         const Vec2 toPointer = Vec2(M::IN()->MousePosition()) - Object()->Position2D();
         if (glm::length(toPointer) > pointerDeadZone) way = toPointer;
@@ -46,7 +73,7 @@ Vec3 HackNSlashOperative::GetMovementDirection() const
 
 bool HackNSlashOperative::CanAttack(Ref<HackNSlashCharacter> target) const
 {
-    const bool wanted = Input::Action("Attack").held || (target && Input::Pointer().held);
+    const bool wanted = player && (player->Action("Attack").held || (target && Input::Pointer().held));
     return wanted && HackNSlashCharacter::CanAttack(target);
 }
 

@@ -84,7 +84,10 @@ void MinigameHackNSlash::OnMinigameStart()
 {
     Minigame::OnMinigameStart();
     // Such a fight could never be won, and there is no skip button now.
-    if (!currentRoom || !operative) return OnMinigameFinish();
+    if (!currentRoom || !operative) {
+        M::DM()->LogTimelineWarning("Minigame Hack N Slash cannot be fought and is passed over", Name());
+        return OnMinigameFinish();
+    }
     currentRoom->Unlock();
     currentRoom->Activate();
     operative->Activate();

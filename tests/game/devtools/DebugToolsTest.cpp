@@ -284,6 +284,8 @@ TEST_F(DebugToolsTest, TheLevelListShowsWhatWasWonAndStartsALevelPartWay)
     M::PP()->GetLevelData("1_2")->stars = {2, 1, LevelData::notWon};
     Do("wait 1\nclick MapMenu/AllLevels\nwait 0.5");
     const int rows = Count(FindAll<LevelMenuRow>());
+    // A row that is used again is usable again.
+    Get<Button>("Rows/1_1/Gameplay")->SetInteractable(false);
     Do("click LevelList/Panel/Close\nwait 0.5\nclick MapMenu/AllLevels\nwait 0.5");
     EXPECT_EQ(Count(FindAll<LevelMenuRow>()), rows);
     EXPECT_EQ(Label("1_2/Name") + Label("2_1/Name") + Label("3_1/Name"), "Level 2ML 1Level 6");

@@ -72,6 +72,33 @@ TEST_F(FightTest, ACrabNipsOnceACooldownAndDefeatOffersTheMap)
     EXPECT_THAT(Logged("Content loaded").back(), HasSubstr("MapMenu"));
 }
 
+TEST_F(FightTest, ACrabReachesHerWithItsClawsNotWithinHerBroomsSweep)
+{
+    Set("HackNSlashEnemy.movementSpeed=0");
+    StartFight();
+    Thing("Pincer")->SetActive(false);
+    // Its claws reach 0.45 from it and her body 0.35 from her; her broom sweeps 1.25 about her.
+    const Vec2 maren = PlaceOf("Sweeper");
+    const auto crabAt = [&](float distance) {
+        Thing("Nipper")->SetPosition(Vec3(maren + Vec2(distance, 0), maren.y));
+        RunFor(2s);
+        return Maren()->health;
+    };
+    EXPECT_EQ(crabAt(1.5f), 5) << "out of its reach";
+    EXPECT_LT(crabAt(0.7f), 5);
+}
+
+TEST_F(FightTest, OnlyTheFirstPlayerSteersHer)
+{
+    Set("HackNSlashOperative.playerId=1");
+    Set("HackNSlashEnemy.movementSpeed=0");
+    StartFight();
+    const Vec2 place = PlaceOf("Sweeper");
+    ASSERT_TRUE(Play("key right down\nkey space down\nwait 1\nkey right up\nkey space up"));
+    EXPECT_EQ(PlaceOf("Sweeper"), place);
+    EXPECT_THAT(TakeWarnings(), HasSubstr("Sweeper: there is no input player 1"));
+}
+
 TEST_F(FightTest, ItCanBeWonWithThePointerAlone)
 {
     StartFight();
@@ -105,6 +132,7 @@ TEST_F(FightTest, OneThatCannotBeFoughtIsReportedAndPassedOver)
         Named(name)->OnMinigameStart();
         EXPECT_FALSE(Runs(name));
         EXPECT_THAT(M::DM()->TimelineErrorLog(), testing::Contains(HasSubstr(error)));
+        EXPECT_THAT(TakeWarnings(), HasSubstr("cannot be fought and is passed over \"" + name + "\""));
     }
 }
 

@@ -86,6 +86,25 @@ INSTANTIATE_TEST_SUITE_P(Minigames, EveryKindTest, testing::ValuesIn(Kinds::All(
 
 using MinigameFrameworkTest = MinigameTest;
 
+TEST_F(MinigameFrameworkTest, OneShownBeforeItsStartIsDoneWithAtTheFirstClick)
+{
+    Start(attic, Row("Cups"), R"(
+name: Level
+children: [{name: Notice, position: [100, 0], components: [MinigamePopup: {visibleBeforeStart: true}]}]
+)");
+    int successes = 0;
+    Named("Notice")->onSuccess.Add([&] { ++successes; });
+    const Vec2 cup = PlaceOf("Cup1");
+    ASSERT_TRUE(Shows("Notice"));
+
+    ASSERT_TRUE(Play("click Cup1\nwait 0.5\nclick 640 40\nwait 0.5"));
+    EXPECT_FALSE(Shows("Notice"));
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(PlaceOf("Cup1"), cup) << "the click was the notice's";
+    EXPECT_TRUE(Runs("Cups"));
+    EXPECT_FALSE(OffersSkip()) << "the skip button is the cups' to give back";
+}
+
 TEST_F(MinigameFrameworkTest, APuzzleGetsItsPopupBackAfterEscape)
 {
     Start(attic, Row("Photograph"));

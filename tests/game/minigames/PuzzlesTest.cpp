@@ -1,9 +1,13 @@
+#include "app/script/OnScreen.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Screen.h"
 #include "game/minigames/MinigameElement.h"
 #include "game/minigames/puzzles/MinigameDRAGANDDROP.h"
 #include "game/minigames/puzzles/MinigameRotatePuzzle.h"
 #include "game/minigames/puzzles/MinigameSORTITEMS.h"
 #include "tests/game/minigames/MinigameTest.h"
+
+#include <SDL.h>
 
 namespace qs {
 namespace {
@@ -45,6 +49,36 @@ TEST_F(PuzzlesTest, OnlyItsOwnGapLightsUpAndTakesAScrapForGood)
 
     ASSERT_TRUE(Play("press Scrap1\nmove Gap1\nrelease\npress Scrap1\nmove Gap5\nrelease"));
     EXPECT_EQ(PlaceOf("Scrap1"), PlaceOf("Gap1"));
+}
+
+TEST_F(PuzzlesTest, AScrapKeepsUpWithAPointerThatOutrunsItOverAnother)
+{
+    Start(attic, Row("Photograph"));
+    const Vec2 other = PlaceOf("Scrap3");
+    // In one step the pointer leaves the scrap it holds for another, which is then what it is over.
+    ASSERT_TRUE(Play("press Scrap1\nmove Scrap3"));
+    EXPECT_LT(glm::distance(PlaceOf("Scrap1"), other), 0.05f);
+    ASSERT_TRUE(Play("move Gap1\nrelease"));
+    EXPECT_EQ(PlaceOf("Scrap1"), PlaceOf("Gap1"));
+}
+
+TEST_F(PuzzlesTest, ThePhotographIsPutTogetherByFinger)
+{
+    Start(attic, Row("Photograph") + Row("Cups"));
+    const auto finger = [](SDL_EventType type, const std::string& target) {
+        const Vec2 point = OnScreen::PlaceOf(target) / Screen::Size();
+        SDL_Event event{.tfinger = {.type = type, .touchId = 1, .fingerId = 7, .x = point.x, .y = 1 - point.y}};
+        SDL_PushEvent(&event);
+        // Only a played step takes in what the system queued.
+        ASSERT_TRUE(Play("wait 0.04"));
+    };
+    for (const char i : std::string("123456")) {
+        finger(SDL_FINGERDOWN, std::string("Scrap") + i);
+        finger(SDL_FINGERMOTION, std::string("Gap") + i);
+        finger(SDL_FINGERUP, std::string("Gap") + i);
+        EXPECT_EQ(PlaceOf(std::string("Scrap") + i), PlaceOf(std::string("Gap") + i)) << i;
+    }
+    EXPECT_TRUE(RunUntil([] { return Runs("Cups"); }, 3s));
 }
 
 TEST_F(PuzzlesTest, ADecoyVanishesForAWhileAndNeedNotBePlaced)
