@@ -56,7 +56,7 @@ void ButtonSkinTemplate::Write(UIConfig& skin)
 {
     const Ref<Button> button = GetComponent<Button>();
     for (const ButtonSkinType key : buttonSkinTypes) {
-        ButtonSkin& record = skin.SkinOf(key);
+        ButtonSkin& record = *skin.GetButtonSkin(key, true);
         LoadParts({{record.selectionFrameSettings, button->selectionFrame},
                    {record.backgroundImageSettings, button->background},
                    {record.frameSettings, button->frame},
@@ -85,7 +85,7 @@ void PanelSkinTemplate::Write(UIConfig& skin)
 {
     const Ref<Panel> panel = GetComponent<Panel>();
     for (const PanelSkinType key : panelSkinTypes) {
-        PanelSkin& record = skin.SkinOf(key);
+        PanelSkin& record = *skin.GetPanelSkin(key, true);
         LoadParts({{record.backgroundImageSettings, panel->background}, {record.frameSettings, panel->frame}},
                   changeSprite, changeColor);
         if (changeText) record.buttonText.Load(panel->text);
@@ -105,7 +105,7 @@ void ImageSkinTemplate::Write(UIConfig& skin)
 {
     const bool localised = languageDependent && M::LGM() && M::LGM()->Initialized();
     for (const ImageSkinType key : imageSkinTypes) {
-        ImageSkin& record = skin.SkinOf(key);
+        ImageSkin& record = *skin.GetImageSkin(key, true);
         LoadParts({{record, GetComponent<qs::Image>()}}, changeSprite, changeColor);
         if (localised) record.SetSprite(M::LGM()->GetSpriteByType(languageSpriteType, C::LANGUAGE()));
     }
@@ -128,7 +128,7 @@ void TextSkinTemplate::Describe(Schema<TextSkinTemplate>& schema)
 void TextSkinTemplate::Write(UIConfig& skin)
 {
     for (const TextSkinType key : textSkinTypes) {
-        TextSkin& record = skin.SkinOf(key);
+        TextSkin& record = *skin.GetTextSkin(key, true);
         record.Load(GetComponent<qs::Text>());
         if (!languageDependent) continue;
         for (const LanguageFontVariant& variant : languageVariants) {
@@ -151,7 +151,7 @@ void SliderSkinTemplate::Write(UIConfig& skin)
 {
     const Ref<Slider> slider = GetComponent<Slider>();
     for (const SliderSkinType key : sliderSkinTypes) {
-        SliderSkin& record = skin.SkinOf(key);
+        SliderSkin& record = *skin.GetSliderSkin(key, true);
         record.background.Load(slider->background);
         record.foreground.Load(slider->foreground);
         record.handle.Load(slider->handle);
@@ -173,7 +173,7 @@ void ScrollbarSkinTemplate::Write(UIConfig& skin)
 {
     const Ref<Scrollbar> scrollbar = GetComponent<Scrollbar>();
     for (const ScrollbarSkinType key : scrollbarSkinTypes) {
-        ScrollbarSkin& record = skin.SkinOf(key);
+        ScrollbarSkin& record = *skin.GetScrollbarkin(key, true);
         record.background.Load(scrollbar->background);
         record.handle.Load(scrollbar->handle);
     }
@@ -188,7 +188,7 @@ void CheckboxSkinTemplate::Write(UIConfig& skin)
 {
     const Ref<Checkbox> checkbox = GetComponent<Checkbox>();
     for (const CheckboxSkinType key : checkboxSkinTypes) {
-        CheckboxSkin& record = skin.SkinOf(key);
+        CheckboxSkin& record = *skin.GetCheckboxSkin(key, true);
         record.background.Load(checkbox->background);
         record.frame.Load(checkbox->frame);
         record.checkmark.Load(checkbox->checkmark);
@@ -207,7 +207,7 @@ void AnimationSkinTemplate::Write(UIConfig& skin)
         const Ref<qs::Image> image = child->GetComponent<qs::Image>();
         frames.push_back(image ? image->GetPicture() : nullptr);
     }
-    for (const AnimationSkinType key : animationSkinTypes) skin.SkinOf(key) = frames;
+    for (const AnimationSkinType key : animationSkinTypes) *skin.GetAnimationSkin(key, true) = frames;
 }
 
 } // namespace qs::Root
