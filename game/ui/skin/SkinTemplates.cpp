@@ -35,6 +35,16 @@ void LoadParts(std::initializer_list<Part> parts, bool sprites, bool colors)
     }
 }
 
+/// The selected colour and the fade time stay as the record has them, so a skinned button changes colour at once.
+void CopyColors(const StateColors& from, StateColors& to)
+{
+    to.normal = from.normal;
+    to.highlighted = from.highlighted;
+    to.pressed = from.pressed;
+    to.disabled = from.disabled;
+    to.multiplier = from.multiplier;
+}
+
 } // namespace
 
 void SkinTemplate::Init(UIConfig& skin)
@@ -65,10 +75,7 @@ void ButtonSkinTemplate::Write(UIConfig& skin)
                    {record.highlightSettings, button->highlight},
                    {record.iconSettings, button->icon}},
                   changeSprite, changeColor);
-        if (changeColor) {
-            record.backgroundColorBlock = button->Colors();
-            record.backgroundColorBlock.fadeDuration = 0;
-        }
+        if (changeColor) CopyColors(button->Colors(), record.backgroundColorBlock);
         if (changeText) record.buttonText.Load(button->text);
     }
 }

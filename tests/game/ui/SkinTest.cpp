@@ -130,6 +130,32 @@ components:
     EXPECT_TRUE(builtIns->GetAnimationFrames(Root::AnimationSkinType::summaryCoins).empty());
 }
 
+TEST_F(SkinTest, AButtonTemplateKeepsTheSelectedColourAndFadeTimeOfTheRecord)
+{
+    WriteContent("templates/Sample.yaml", R"(
+name: Sample
+children:
+  - name: Look
+    components:
+      - Image: UI/Controls/button-teal
+      - RootButton: {targetGraphic: ., background: ., colors: {normal: "#102030", selected: "#ff0000", fadeDuration: 0.5}}
+      - ButtonSkinTemplate: {buttonSkinTypes: [facebook], changeColor: true}
+  - name: Skinned
+    components:
+      - Image: UI/Controls/button-gold
+      - SkinableButton: {skinType: facebook, background: .}
+)");
+    Boot();
+    Instantiate(LoadTemplate("Sample"), FindObject("Interface/Popups"));
+    Get<Root::SkinTemplate>("Sample/Look")->Init(*M::UI()->gameSkin());
+    const Ref<Root::SkinableButton> button = Get<Root::SkinableButton>("Sample/Skinned");
+    button->UIGameSkin();
+    const StateColors& colors = button->Colors();
+    EXPECT_EQ(colors.normal, (Color{16 / 255.0f, 32 / 255.0f, 48 / 255.0f, 1}));
+    EXPECT_EQ(colors.selected, (Color{0, 0, 0, 0}));
+    EXPECT_EQ(colors.fadeDuration, 0);
+}
+
 } // namespace
 
 } // namespace qs
