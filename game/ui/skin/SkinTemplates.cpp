@@ -140,8 +140,8 @@ void TextSkinTemplate::Write(UIConfig& skin)
         if (!languageDependent) continue;
         for (const LanguageFontVariant& variant : languageVariants) {
             if (variant.language != C::LANGUAGE()) continue;
-            // The font is left to the text's own font handler.
-            record.textFont = nullptr;
+            // The language's font, when there is one; without it the text keeps its own.
+            record.textFont = M::LGM() ? M::LGM()->LanguageFont() : nullptr;
             record.textSize = variant.size;
             record.style = variant.style;
         }

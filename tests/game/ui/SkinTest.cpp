@@ -156,6 +156,32 @@ children:
     EXPECT_EQ(colors.fadeDuration, 0);
 }
 
+TEST_F(SkinTest, TheLastVariantOfTheLanguageSetsTheSizeAndStyleAndTheLanguagesFont)
+{
+    WriteContent("templates/Sample.yaml", R"(
+name: Sample
+children:
+  - name: Look
+    components:
+      - Text: {font: Fonts/Japanese/Japanese, size: 20}
+      - TextSkinTemplate:
+          textSkinTypes: [dayEnd]
+          languageDependent: true
+          languageVariants: [{language: en, size: 30, style: Bold}, {language: ru, size: 50}, {language: en, size: 34, style: Italic}]
+  - {name: Skinned, components: [SkinableText: {skinType: dayEnd, font: Fonts/Thai/Thai, size: 12}]}
+)");
+    Boot();
+    Instantiate(LoadTemplate("Sample"), FindObject("Interface/Popups"));
+    Get<Root::SkinTemplate>("Sample/Look")->Init(*M::UI()->gameSkin());
+    const Ref<Root::SkinableText> text = Get<Root::SkinableText>("Sample/Skinned");
+    text->UIGameSkin();
+    EXPECT_EQ(text->FontSize(), 34);
+    EXPECT_EQ(text->Style(), FontStyle::Italic);
+    // The language has no font of its own, so the text keeps its own.
+    EXPECT_FALSE(M::LGM()->LanguageFont());
+    EXPECT_EQ(text->GetFont()->Name(), "Thai");
+}
+
 } // namespace
 
 } // namespace qs
