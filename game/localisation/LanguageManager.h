@@ -28,6 +28,10 @@ public:
     void ChangeLanguageSprites();
     void ChangeLanguageFont(C::SupportedLanguages language);
 
+    /// The font that language-dependent text skins give their texts. It stays none: each language's fonts reach the
+    /// texts through their font handlers, and a skin without a font leaves a text's font as it is.
+    Asset<Font> LanguageFont() const { return languageFont; }
+
     std::vector<Asset<Picture>> languageSprites;
     std::vector<Asset<Font>> fonts;
 
@@ -39,6 +43,7 @@ private:
     std::vector<Ref<LanguageFontHandler>> fontHandlers;
     C::SupportedLanguages currentLanguage = C::SupportedLanguages::en;
     RoutineHandle loading;
+    Asset<Font> languageFont;
     bool initialized = false;
 };
 

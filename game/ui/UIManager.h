@@ -4,6 +4,7 @@
 #include "game/core/ContentType.h"
 #include "game/ui/skin/SkinTypes.h"
 
+#include <array>
 #include <map>
 
 namespace qs {
@@ -91,15 +92,34 @@ public:
     Ref<Camera> GetStoryPopupCamera(Ref<StoryPopup> storyPopup) const;
 
     Ref<SkinableManager> GetSkinableManager() const { return skinableManager; }
-    Ref<UIConfig> GameSkin() const;
-    Ref<UILocationConfig> LocationSkin() const;
-    Pictures CoinSprites() const;
-    Pictures DotSprites() const;
+    Ref<UIConfig> gameSkin() const;
+    Ref<UILocationConfig> locationSkin() const;
+    Pictures coinSprites() const;
+    Pictures dotSprites() const;
     /// Entry h - 1 is the payment of a customer with h hearts.
-    Pictures PaymentSprites() const;
+    Pictures paymentSprites() const;
     /// Entry k is a pile of k.
-    Pictures StockerCounterSprites() const;
-    Asset<Picture> ExclamationMark() const;
+    Pictures stockerCounterSprites() const;
+    Asset<Picture> exclamationMark() const;
+    // The rewards of the three difficulties, as the popups show them and as the HUD does.
+    Asset<Picture> starSilverSprite() const;
+    Asset<Picture> starGoldSprite() const;
+    Asset<Picture> starRainbowSprite() const;
+    Asset<Picture> guiStarSilverSprite() const;
+    Asset<Picture> guiStarGoldSprite() const;
+    Asset<Picture> guiStarRainbowSprite() const;
+    Asset<Picture> critterEasySprite() const;
+    Asset<Picture> critterNormalSprite() const;
+    Asset<Picture> critterHardSprite() const;
+    Asset<Picture> guiCritterEasySprite() const;
+    Asset<Picture> guiCritterNormalSprite() const;
+    Asset<Picture> guiCritterHardSprite() const;
+    Asset<Picture> diamondEasySprite() const;
+    Asset<Picture> diamondNormalSprite() const;
+    Asset<Picture> diamondHardSprite() const;
+    Asset<Picture> guiDiamonEasySprite() const;
+    Asset<Picture> guiDiamondNormalSprite() const;
+    Asset<Picture> guiDiamondHardSprite() const;
     // None for a difficulty outside 0 to 2.
     Asset<Picture> GetDifficultyStarSprite(int difficulty, bool hud) const;
     Asset<Picture> GetDifficultyCritterSprite(int difficulty, bool hud) const;
@@ -172,8 +192,9 @@ private:
     void FadeCurtain(float alpha, float duration, std::function<void()> onFinish);
     void ChangeCurtainAlpha(float alpha);
     void DeactivateCurtain();
-    /// `easy` is the first of three consecutive keys.
-    Asset<Picture> DifficultySprite(Root::ImageSkinType easy, int difficulty) const;
+    using PictureAccessor = Asset<Picture> (UIManager::*)() const;
+    /// The accessor of the difficulty, easy first.
+    Asset<Picture> DifficultySprite(int difficulty, std::array<PictureAccessor, 3> accessors) const;
 
     Ref<Image> curtain;
     Ref<Canvas> UICanvasScaler;

@@ -8,57 +8,120 @@ namespace qs {
 using Root::AnimationSkinType;
 using Root::ImageSkinType;
 
-Ref<UIConfig> UIManager::GameSkin() const { return skinableManager ? skinableManager->gameSkin : nullptr; }
+Ref<UIConfig> UIManager::gameSkin() const { return skinableManager ? skinableManager->gameSkin : nullptr; }
 
-Ref<UILocationConfig> UIManager::LocationSkin() const
+Ref<UILocationConfig> UIManager::locationSkin() const
 {
     return skinableManager ? skinableManager->locationSkin : nullptr;
 }
 
-UIManager::Pictures UIManager::CoinSprites() const
+UIManager::Pictures UIManager::coinSprites() const
 {
     return skinableManager->GetAnimationFrames(AnimationSkinType::coin);
 }
 
-UIManager::Pictures UIManager::DotSprites() const
+UIManager::Pictures UIManager::dotSprites() const
 {
     return skinableManager->GetAnimationFrames(AnimationSkinType::dot);
 }
 
-UIManager::Pictures UIManager::PaymentSprites() const
+UIManager::Pictures UIManager::paymentSprites() const
 {
     return skinableManager->GetAnimationFrames(AnimationSkinType::cash);
 }
 
-UIManager::Pictures UIManager::StockerCounterSprites() const
+UIManager::Pictures UIManager::stockerCounterSprites() const
 {
     return skinableManager->GetAnimationFrames(AnimationSkinType::stockerCounterStates);
 }
 
-Asset<Picture> UIManager::ExclamationMark() const
+Asset<Picture> UIManager::exclamationMark() const
 {
     return skinableManager->GetImage(ImageSkinType::IconExclamationMark);
 }
 
+Asset<Picture> UIManager::starSilverSprite() const { return skinableManager->GetImage(ImageSkinType::PopupStarEasy); }
+Asset<Picture> UIManager::starGoldSprite() const { return skinableManager->GetImage(ImageSkinType::PopupStarNormal); }
+Asset<Picture> UIManager::starRainbowSprite() const { return skinableManager->GetImage(ImageSkinType::PopupStarHard); }
+Asset<Picture> UIManager::guiStarSilverSprite() const { return skinableManager->GetImage(ImageSkinType::HudStarEasy); }
+Asset<Picture> UIManager::guiStarGoldSprite() const { return skinableManager->GetImage(ImageSkinType::HudStarNormal); }
+Asset<Picture> UIManager::guiStarRainbowSprite() const { return skinableManager->GetImage(ImageSkinType::HudStarHard); }
+Asset<Picture> UIManager::critterEasySprite() const
+{
+    return skinableManager->GetImage(ImageSkinType::PopupCritterEasy);
+}
+
+Asset<Picture> UIManager::critterNormalSprite() const
+{
+    return skinableManager->GetImage(ImageSkinType::PopupCritterNormal);
+}
+
+Asset<Picture> UIManager::critterHardSprite() const
+{
+    return skinableManager->GetImage(ImageSkinType::PopupCritterHard);
+}
+
+Asset<Picture> UIManager::guiCritterEasySprite() const
+{
+    return skinableManager->GetImage(ImageSkinType::HudCritterEasy);
+}
+
+Asset<Picture> UIManager::guiCritterNormalSprite() const
+{
+    return skinableManager->GetImage(ImageSkinType::HudCritterNormal);
+}
+
+Asset<Picture> UIManager::guiCritterHardSprite() const
+{
+    return skinableManager->GetImage(ImageSkinType::HudCritterHard);
+}
+
+Asset<Picture> UIManager::diamondEasySprite() const { return skinableManager->GetImage(ImageSkinType::PopupCrownEasy); }
+Asset<Picture> UIManager::diamondNormalSprite() const
+{
+    return skinableManager->GetImage(ImageSkinType::PopupCrownNormal);
+}
+
+Asset<Picture> UIManager::diamondHardSprite() const { return skinableManager->GetImage(ImageSkinType::PopupCrownHard); }
+Asset<Picture> UIManager::guiDiamonEasySprite() const { return skinableManager->GetImage(ImageSkinType::HudCrownEasy); }
+Asset<Picture> UIManager::guiDiamondNormalSprite() const
+{
+    return skinableManager->GetImage(ImageSkinType::HudCrownNormal);
+}
+
+Asset<Picture> UIManager::guiDiamondHardSprite() const
+{
+    return skinableManager->GetImage(ImageSkinType::HudCrownHard);
+}
+
 Asset<Picture> UIManager::GetDifficultyStarSprite(int difficulty, bool hud) const
 {
-    return DifficultySprite(hud ? ImageSkinType::HudStarEasy : ImageSkinType::PopupStarEasy, difficulty);
+    return hud ? DifficultySprite(difficulty, {&UIManager::guiStarSilverSprite, &UIManager::guiStarGoldSprite,
+                                               &UIManager::guiStarRainbowSprite})
+               : DifficultySprite(difficulty, {&UIManager::starSilverSprite, &UIManager::starGoldSprite,
+                                               &UIManager::starRainbowSprite});
 }
 
 Asset<Picture> UIManager::GetDifficultyCritterSprite(int difficulty, bool hud) const
 {
-    return DifficultySprite(hud ? ImageSkinType::HudCritterEasy : ImageSkinType::PopupCritterEasy, difficulty);
+    return hud ? DifficultySprite(difficulty, {&UIManager::guiCritterEasySprite, &UIManager::guiCritterNormalSprite,
+                                               &UIManager::guiCritterHardSprite})
+               : DifficultySprite(difficulty, {&UIManager::critterEasySprite, &UIManager::critterNormalSprite,
+                                               &UIManager::critterHardSprite});
 }
 
 Asset<Picture> UIManager::GetDifficultyDiamondSprite(int difficulty, bool hud) const
 {
-    return DifficultySprite(hud ? ImageSkinType::HudCrownEasy : ImageSkinType::PopupCrownEasy, difficulty);
+    return hud ? DifficultySprite(difficulty, {&UIManager::guiDiamonEasySprite, &UIManager::guiDiamondNormalSprite,
+                                               &UIManager::guiDiamondHardSprite})
+               : DifficultySprite(difficulty, {&UIManager::diamondEasySprite, &UIManager::diamondNormalSprite,
+                                               &UIManager::diamondHardSprite});
 }
 
-Asset<Picture> UIManager::DifficultySprite(ImageSkinType easy, int difficulty) const
+Asset<Picture> UIManager::DifficultySprite(int difficulty, std::array<PictureAccessor, 3> accessors) const
 {
     if (difficulty < 0 || difficulty > 2) return {};
-    return skinableManager->GetImage(static_cast<ImageSkinType>(static_cast<int>(easy) + difficulty));
+    return (this->*accessors[static_cast<std::size_t>(difficulty)])();
 }
 
 ImageSkinType UIManager::GetImageSkinType(const std::string& skinName)

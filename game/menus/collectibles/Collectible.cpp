@@ -136,8 +136,9 @@ void Collectible::UpdatePriceSigns()
         priceLabel->UIGameSkin();
     }
     if (priceLabelBackground) {
-        priceLabelBackground->skinType = CanBePurchased() ? ImageSkinType::CollectiblesCostBackgroundCanPurchase
-                                                          : ImageSkinType::CollectiblesCostBackgroundCannotPurchase;
+        priceLabelBackground->imageSkinType = CanBePurchased()
+                                                  ? ImageSkinType::CollectiblesCostBackgroundCanPurchase
+                                                  : ImageSkinType::CollectiblesCostBackgroundCannotPurchase;
         priceLabelBackground->UIGameSkin();
     }
     for (const auto& below : childrenCollectibles) below->UpdatePriceSigns();

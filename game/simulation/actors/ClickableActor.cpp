@@ -82,7 +82,7 @@ Routine ClickableActor::OnReachTarget(Ref<PathTarget> stop)
     if (currentlyOccupiedSelectableStation) currentlyOccupiedSelectableStation->SetOverrideObject(Object());
     if (const Ref<BubbleSpeaker> speaker = GetComponent<BubbleSpeaker>(); speaker && stop != homeTarget) {
         ++currentTargetIndex;
-        bubble = M::UI()->bubbleCanvas->ShowBubble(speaker, M::UI()->ExclamationMark());
+        bubble = M::UI()->bubbleCanvas->ShowBubble(speaker, M::UI()->exclamationMark());
     }
 
     co_await Seconds(M::BM()->SimpleServiceRenewDelay());

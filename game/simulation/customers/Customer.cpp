@@ -437,7 +437,7 @@ void Customer::HideBubble()
 
 Asset<Picture> Customer::PaymentPicture() const
 {
-    const std::vector<Asset<Picture>> pictures = M::UI()->PaymentSprites();
+    const std::vector<Asset<Picture>> pictures = M::UI()->paymentSprites();
     return Hearts() >= 1 && Hearts() <= Count(pictures) ? pictures[Hearts() - 1] : nullptr;
 }
 

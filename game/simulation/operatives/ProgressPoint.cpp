@@ -48,7 +48,7 @@ void ProgressPoint::Show(bool show)
 void ProgressPoint::CallForAttention()
 {
     if (Ref<BubbleSpeaker> speaker = GetComponent<BubbleSpeaker>()) {
-        M::UI()->bubbleCanvas->ShowBubble(speaker, M::UI()->ExclamationMark());
+        M::UI()->bubbleCanvas->ShowBubble(speaker, M::UI()->exclamationMark());
     }
 }
 

@@ -22,7 +22,7 @@ bool StockerCounter::IfShowsImages() const
 void StockerCounter::Refresh(int count)
 {
     if (Ref<SpriteRenderer> sprite = GetComponent<SpriteRenderer>()) {
-        const std::vector<Asset<Picture>> frames = M::UI()->StockerCounterSprites();
+        const std::vector<Asset<Picture>> frames = M::UI()->stockerCounterSprites();
         if (count < Count(frames) && frames[count]) sprite->SetPicture(frames[count]);
     }
 

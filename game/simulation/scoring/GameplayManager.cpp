@@ -170,7 +170,7 @@ void GameplayManager::AddScore(int amount, Ref<SceneObject> scoreSource, bool sh
         const Ref<FlyingCanvas> canvas = M::UI()->flyingCanvas;
         canvas->FlyItem(canvas->itemTemplate, FlyingCanvas::FlyingObjectType::Coin,
                         scoreSource ? scoreSource->Position2D() : Vec2(0), CurrentHUD()->GetProgressBarEndPosition(),
-                        M::UI()->CoinSprites(), {}, FlyingObject::FadeType::None, true);
+                        M::UI()->coinSprites(), {}, FlyingObject::FadeType::None, true);
     }
     if (showLabel && SpeakerOf(scoreSource)) M::UI()->scoreLabelCanvas->ShowScoreLabel(SpeakerOf(scoreSource), amount);
     M::EM()->OnScoreAdded(amount);

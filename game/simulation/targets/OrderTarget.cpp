@@ -95,7 +95,7 @@ Routine OrderTarget::Think(Ref<Customer> guest)
 Routine OrderTarget::ThinkItOver(Ref<Customer> guest)
 {
     PlayGroupAnimation(guest, thinkAnimation);
-    guest->ShowBubble(M::UI()->DotSprites(), Bubble::BubbleType::Thought, Bubble::TipType::SimpleCentered);
+    guest->ShowBubble(M::UI()->dotSprites(), Bubble::BubbleType::Thought, Bubble::TipType::SimpleCentered);
     co_await Seconds(guest->thinkingTime);
     guest->PerformNextAction();
 }
@@ -262,7 +262,7 @@ void OrderTarget::ShowDirt()
     if (dirtySpriteRenderer) dirtySpriteRenderer->SetEnabled(isDirty);
     if (!isDirty) return HideBubbleOf(bubbleSpeaker);
 
-    const Asset<Picture> needed = cleaningItem ? cleaningItem->GetInventorySprite() : M::UI()->ExclamationMark();
+    const Asset<Picture> needed = cleaningItem ? cleaningItem->GetInventorySprite() : M::UI()->exclamationMark();
     if (bubbleSpeaker) M::UI()->bubbleCanvas->ShowBubble(bubbleSpeaker, needed);
 }
 

@@ -42,7 +42,7 @@ private:
     bool isDown = false;
 };
 
-class SkinableButton : public Skinable<Button, ButtonSkinType> {
+class SkinableButton : public Skinable<Button, ButtonSkinType, &UIConfig::GetButtonSkin> {
 public:
     static void Describe(Schema<SkinableButton>& schema);
 };

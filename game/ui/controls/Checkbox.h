@@ -16,7 +16,7 @@ public:
     Ref<qs::Image> background, checkmark, frame;
 };
 
-class SkinableCheckbox : public Skinable<Checkbox, CheckboxSkinType> {
+class SkinableCheckbox : public Skinable<Checkbox, CheckboxSkinType, &UIConfig::GetCheckboxSkin> {
 public:
     static void Describe(Schema<SkinableCheckbox>& schema);
 };

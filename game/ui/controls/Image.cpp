@@ -9,6 +9,9 @@ const Registration<Image, qs::Image> registration("RootImage");
 const Registration<SkinableImage, Image> skinableRegistration("SkinableImage");
 } // namespace
 
-void SkinableImage::Describe(Schema<SkinableImage>& schema) { schema.Field("skinType", &SkinableImage::skinType); }
+void SkinableImage::Describe(Schema<SkinableImage>& schema)
+{
+    schema.Field("imageSkinType", &SkinableImage::imageSkinType);
+}
 
 } // namespace qs::Root

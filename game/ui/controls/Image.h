@@ -10,7 +10,7 @@ public:
     void UISkin(const ImageSkin& skin) { skin.ApplyOrDisable(this); }
 };
 
-class SkinableImage : public Skinable<Image, ImageSkinType> {
+class SkinableImage : public Skinable<Image, ImageSkinType, &UIConfig::GetImageSkin> {
 public:
     static void Describe(Schema<SkinableImage>& schema);
 };

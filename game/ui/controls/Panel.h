@@ -15,7 +15,7 @@ public:
     Ref<qs::Text> text;
 };
 
-class SkinablePanel : public Skinable<Panel, PanelSkinType> {
+class SkinablePanel : public Skinable<Panel, PanelSkinType, &UIConfig::GetPanelSkin> {
 public:
     static void Describe(Schema<SkinablePanel>& schema);
 };

@@ -15,7 +15,7 @@ public:
     Ref<qs::Image> background, handle;
 };
 
-class SkinableScrollbar : public Skinable<Scrollbar, ScrollbarSkinType> {
+class SkinableScrollbar : public Skinable<Scrollbar, ScrollbarSkinType, &UIConfig::GetScrollbarkin> {
 public:
     static void Describe(Schema<SkinableScrollbar>& schema);
 };

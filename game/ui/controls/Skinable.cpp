@@ -8,9 +8,9 @@ namespace qs::Root::skinning {
 
 bool IsSkinReady() { return M::UI() && M::UI()->Initialized(); }
 
-Ref<UIConfig> GameSkin() { return M::UI() ? M::UI()->GameSkin() : nullptr; }
+Ref<UIConfig> GameSkin() { return M::UI() ? M::UI()->gameSkin() : nullptr; }
 
-Ref<UIConfig> LocationSkin() { return M::UI() ? M::UI()->LocationSkin() : nullptr; }
+Ref<UIConfig> LocationSkin() { return M::UI() ? M::UI()->locationSkin() : nullptr; }
 
 void CallOnContentLoads(const Component& owner, std::function<void()> call)
 {

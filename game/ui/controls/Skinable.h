@@ -14,9 +14,24 @@ void CallOnContentLoads(const Component& owner, std::function<void()> call);
 
 } // namespace skinning
 
+/// Where a skinnable control keeps its key.
+template <class Key> struct SkinKey {
+    Key SkinKeyOf() const { return skinType; }
+
+    Key skinType{};
+};
+
+/// An image's key is named for its kind.
+template <> struct SkinKey<ImageSkinType> {
+    ImageSkinType SkinKeyOf() const { return imageSkinType; }
+
+    ImageSkinType imageSkinType{};
+};
+
 /// A control that takes its look from the skin's record for its key, as soon as there is a skin. One that had to wait
 /// for the skin takes its look again after every content load. A key without a record leaves the control as it is.
-template <class Control, class Key> class Skinable : public Control {
+/// `GetSkin` is the skin's getter of the key's kind.
+template <class Control, class Key, auto GetSkin> class Skinable : public Control, public SkinKey<Key> {
 public:
     /// Also for after a change of key.
     void UIGameSkin()
@@ -46,12 +61,10 @@ public:
         UIGameSkin();
     }
 
-    Key skinType{};
-
 private:
     bool Apply(Ref<UIConfig> skin)
     {
-        const auto* record = skin ? skin->FindSkin(skinType) : nullptr;
+        const auto* record = skin ? ((*skin).*GetSkin)(this->SkinKeyOf(), false) : nullptr;
         if (record) Control::UISkin(*record);
         return record != nullptr;
     }

@@ -18,7 +18,7 @@ public:
     Ref<SceneObject> radialSliderHandle;
 };
 
-class SkinableSlider : public Skinable<Slider, SliderSkinType> {
+class SkinableSlider : public Skinable<Slider, SliderSkinType, &UIConfig::GetSliderSkin> {
 public:
     static void Describe(Schema<SkinableSlider>& schema);
 };

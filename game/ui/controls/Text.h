@@ -12,7 +12,7 @@ public:
     void FitSize();
 };
 
-class SkinableText : public Skinable<Text, TextSkinType> {
+class SkinableText : public Skinable<Text, TextSkinType, &UIConfig::GetTextSkin> {
 public:
     static void Describe(Schema<SkinableText>& schema);
 };

@@ -68,7 +68,7 @@ void HUD::Init()
 
 void HUD::ChooseClock()
 {
-    const Ref<UIConfig> skin = M::UI()->GameSkin();
+    const Ref<UIConfig> skin = M::UI()->gameSkin();
     const Clock::ClockType wanted = skin ? skin->clockType : Clock::ClockType::Clock;
     for (const Ref<Clock>& candidate : FindAllInChildren<Clock>(Include::Inactive)) {
         if (candidate->clockType == wanted) clock = candidate;

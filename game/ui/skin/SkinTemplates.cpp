@@ -35,6 +35,16 @@ void LoadParts(std::initializer_list<Part> parts, bool sprites, bool colors)
     }
 }
 
+/// The selected colour and the fade time stay as the record has them, so a skinned button changes colour at once.
+void CopyColors(const StateColors& from, StateColors& to)
+{
+    to.normal = from.normal;
+    to.highlighted = from.highlighted;
+    to.pressed = from.pressed;
+    to.disabled = from.disabled;
+    to.multiplier = from.multiplier;
+}
+
 } // namespace
 
 void SkinTemplate::Init(UIConfig& skin)
@@ -56,7 +66,7 @@ void ButtonSkinTemplate::Write(UIConfig& skin)
 {
     const Ref<Button> button = GetComponent<Button>();
     for (const ButtonSkinType key : buttonSkinTypes) {
-        ButtonSkin& record = skin.SkinOf(key);
+        ButtonSkin& record = *skin.GetButtonSkin(key, true);
         LoadParts({{record.selectionFrameSettings, button->selectionFrame},
                    {record.backgroundImageSettings, button->background},
                    {record.frameSettings, button->frame},
@@ -65,10 +75,7 @@ void ButtonSkinTemplate::Write(UIConfig& skin)
                    {record.highlightSettings, button->highlight},
                    {record.iconSettings, button->icon}},
                   changeSprite, changeColor);
-        if (changeColor) {
-            record.backgroundColorBlock = button->Colors();
-            record.backgroundColorBlock.fadeDuration = 0;
-        }
+        if (changeColor) CopyColors(button->Colors(), record.backgroundColorBlock);
         if (changeText) record.buttonText.Load(button->text);
     }
 }
@@ -85,7 +92,7 @@ void PanelSkinTemplate::Write(UIConfig& skin)
 {
     const Ref<Panel> panel = GetComponent<Panel>();
     for (const PanelSkinType key : panelSkinTypes) {
-        PanelSkin& record = skin.SkinOf(key);
+        PanelSkin& record = *skin.GetPanelSkin(key, true);
         LoadParts({{record.backgroundImageSettings, panel->background}, {record.frameSettings, panel->frame}},
                   changeSprite, changeColor);
         if (changeText) record.buttonText.Load(panel->text);
@@ -105,7 +112,7 @@ void ImageSkinTemplate::Write(UIConfig& skin)
 {
     const bool localised = languageDependent && M::LGM() && M::LGM()->Initialized();
     for (const ImageSkinType key : imageSkinTypes) {
-        ImageSkin& record = skin.SkinOf(key);
+        ImageSkin& record = *skin.GetImageSkin(key, true);
         LoadParts({{record, GetComponent<qs::Image>()}}, changeSprite, changeColor);
         if (localised) record.SetSprite(M::LGM()->GetSpriteByType(languageSpriteType, C::LANGUAGE()));
     }
@@ -128,13 +135,13 @@ void TextSkinTemplate::Describe(Schema<TextSkinTemplate>& schema)
 void TextSkinTemplate::Write(UIConfig& skin)
 {
     for (const TextSkinType key : textSkinTypes) {
-        TextSkin& record = skin.SkinOf(key);
+        TextSkin& record = *skin.GetTextSkin(key, true);
         record.Load(GetComponent<qs::Text>());
         if (!languageDependent) continue;
         for (const LanguageFontVariant& variant : languageVariants) {
             if (variant.language != C::LANGUAGE()) continue;
-            // The font is left to the text's own font handler.
-            record.textFont = nullptr;
+            // The language's font, when there is one; without it the text keeps its own.
+            record.textFont = M::LGM() ? M::LGM()->LanguageFont() : nullptr;
             record.textSize = variant.size;
             record.style = variant.style;
         }
@@ -151,7 +158,7 @@ void SliderSkinTemplate::Write(UIConfig& skin)
 {
     const Ref<Slider> slider = GetComponent<Slider>();
     for (const SliderSkinType key : sliderSkinTypes) {
-        SliderSkin& record = skin.SkinOf(key);
+        SliderSkin& record = *skin.GetSliderSkin(key, true);
         record.background.Load(slider->background);
         record.foreground.Load(slider->foreground);
         record.handle.Load(slider->handle);
@@ -173,7 +180,7 @@ void ScrollbarSkinTemplate::Write(UIConfig& skin)
 {
     const Ref<Scrollbar> scrollbar = GetComponent<Scrollbar>();
     for (const ScrollbarSkinType key : scrollbarSkinTypes) {
-        ScrollbarSkin& record = skin.SkinOf(key);
+        ScrollbarSkin& record = *skin.GetScrollbarkin(key, true);
         record.background.Load(scrollbar->background);
         record.handle.Load(scrollbar->handle);
     }
@@ -188,7 +195,7 @@ void CheckboxSkinTemplate::Write(UIConfig& skin)
 {
     const Ref<Checkbox> checkbox = GetComponent<Checkbox>();
     for (const CheckboxSkinType key : checkboxSkinTypes) {
-        CheckboxSkin& record = skin.SkinOf(key);
+        CheckboxSkin& record = *skin.GetCheckboxSkin(key, true);
         record.background.Load(checkbox->background);
         record.frame.Load(checkbox->frame);
         record.checkmark.Load(checkbox->checkmark);
@@ -207,7 +214,7 @@ void AnimationSkinTemplate::Write(UIConfig& skin)
         const Ref<qs::Image> image = child->GetComponent<qs::Image>();
         frames.push_back(image ? image->GetPicture() : nullptr);
     }
-    for (const AnimationSkinType key : animationSkinTypes) skin.SkinOf(key) = frames;
+    for (const AnimationSkinType key : animationSkinTypes) *skin.GetAnimationSkin(key, true) = frames;
 }
 
 } // namespace qs::Root

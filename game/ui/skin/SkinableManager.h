@@ -8,15 +8,9 @@ namespace qs {
 /// or else from the built-in ones it was authored with.
 class SkinableManager : public Component {
 public:
-    struct BuiltIn {
-        static void Describe(Schema<BuiltIn>& schema);
-
-        Asset<Picture> picture;
-        Color color;
-    };
-
     static void Describe(Schema<SkinableManager>& schema);
 
+    /// A copy of the picture found, made anew at every call; none when there is none.
     Asset<Picture> GetImage(Root::ImageSkinType type) const;
     /// `changeSprite` tells whether a skin answered.
     Asset<Picture> GetImage(Root::ImageSkinType type, bool& changeSprite) const;
@@ -31,9 +25,33 @@ public:
     Ref<UILocationConfig> locationSkin;
 
 private:
+    struct BuiltIn {
+        Asset<Picture> picture;
+        Color color;
+    };
+
+    /// Files the authored pictures under their keys, once and for the whole run.
+    void OnCreated() override;
     /// Those that are set, in the order they are asked.
     std::vector<Ref<UIConfig>> Skins() const;
     BuiltIn BuiltInOf(Root::ImageSkinType type) const;
+
+    // The built-ins as authored. A star's colour is its popup's and its HUD's.
+    Asset<Picture> exclamationMark;
+    Color exclamationMarkColor;
+    Asset<Picture> starOffSprite;
+    Color starOffColor;
+    Asset<Picture> starSilverSprite, hudStarSilverSprite;
+    Color starSilverColor;
+    Asset<Picture> starGoldSprite, hudStarGoldSprite;
+    Color starGoldColor;
+    Asset<Picture> starRainbowSprite, hudStarRainbowSprite;
+    Color starRainbowColor;
+    Asset<Picture> critterHudEasySprite, critterHudNormalSprite, critterHudHardSprite;
+    Asset<Picture> critterPopupEasySprite, critterPopupNormalSprite, critterPopupHardSprite;
+    Asset<Picture> diamondHudEasySprite, diamondHudNormalSprite, diamondHudHardSprite;
+    Asset<Picture> diamondPopupEasySprite, diamondPopupNormalSprite, diamondPopupHardSprite;
+    Root::AnimationSkin dotSprites, coinSprites, paymentSprites, stockerCounterSprites, objectiveProgressFrames;
 
     std::map<Root::ImageSkinType, BuiltIn> images;
     std::map<Root::AnimationSkinType, Root::AnimationSkin> animations;

@@ -46,10 +46,19 @@ struct TextSkin {
 };
 
 struct ButtonSkin {
+    static constexpr Color clear{0, 0, 0, 0};
+
     ImageSkin backgroundImageSettings, selectionFrameSettings, frameSettings, shineSettings, shadowSettings,
         highlightSettings, iconSettings;
-    /// Applied along with the background's colour.
-    StateColors backgroundColorBlock;
+    /// Applied along with the background's colour. All zero until a template copies its button's colours into it; the
+    /// selected one is never copied, since a skinned button shows its selection with its frame.
+    StateColors backgroundColorBlock{.normal = clear,
+                                     .highlighted = clear,
+                                     .pressed = clear,
+                                     .selected = clear,
+                                     .disabled = clear,
+                                     .multiplier = 0,
+                                     .fadeDuration = 0};
     TextSkin buttonText;
 };
 

@@ -32,4 +32,41 @@ void UIConfig::RefreshTemplates()
     }
 }
 
+Root::ButtonSkin* UIConfig::GetButtonSkin(Root::ButtonSkinType type, bool forceCreate)
+{
+    return Lookup(type, forceCreate);
+}
+
+Root::TextSkin* UIConfig::GetTextSkin(Root::TextSkinType type, bool forceCreate) { return Lookup(type, forceCreate); }
+
+Root::ImageSkin* UIConfig::GetImageSkin(Root::ImageSkinType type, bool forceCreate)
+{
+    return Lookup(type, forceCreate);
+}
+
+Root::PanelSkin* UIConfig::GetPanelSkin(Root::PanelSkinType type, bool forceCreate)
+{
+    return Lookup(type, forceCreate);
+}
+
+Root::SliderSkin* UIConfig::GetSliderSkin(Root::SliderSkinType type, bool forceCreate)
+{
+    return Lookup(type, forceCreate);
+}
+
+Root::ScrollbarSkin* UIConfig::GetScrollbarkin(Root::ScrollbarSkinType type, bool forceCreate)
+{
+    return Lookup(type, forceCreate);
+}
+
+Root::CheckboxSkin* UIConfig::GetCheckboxSkin(Root::CheckboxSkinType type, bool forceCreate)
+{
+    return Lookup(type, forceCreate);
+}
+
+Root::AnimationSkin* UIConfig::GetAnimationSkin(Root::AnimationSkinType type, bool forceCreate)
+{
+    return Lookup(type, forceCreate);
+}
+
 } // namespace qs

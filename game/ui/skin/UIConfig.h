@@ -23,15 +23,15 @@ public:
     /// Lets the templates take the look of a new language.
     void RefreshTemplates();
 
-    /// The record of a key of any of the eight kinds, or null when it has none.
-    template <class Key> const auto* FindSkin(Key key) const
-    {
-        const auto& table = std::get<TableIndex<Key>()>(tables);
-        const auto found = table.find(key);
-        return found == table.end() ? nullptr : &found->second;
-    }
-    /// The same, created empty when it has none.
-    template <class Key> auto& SkinOf(Key key) { return std::get<TableIndex<Key>()>(tables)[key]; }
+    // The record of a key, or null when it has none; with `forceCreate`, one made empty in its place.
+    Root::ButtonSkin* GetButtonSkin(Root::ButtonSkinType type, bool forceCreate);
+    Root::TextSkin* GetTextSkin(Root::TextSkinType type, bool forceCreate);
+    Root::ImageSkin* GetImageSkin(Root::ImageSkinType type, bool forceCreate);
+    Root::PanelSkin* GetPanelSkin(Root::PanelSkinType type, bool forceCreate);
+    Root::SliderSkin* GetSliderSkin(Root::SliderSkinType type, bool forceCreate);
+    Root::ScrollbarSkin* GetScrollbarkin(Root::ScrollbarSkinType type, bool forceCreate);
+    Root::CheckboxSkin* GetCheckboxSkin(Root::CheckboxSkinType type, bool forceCreate);
+    Root::AnimationSkin* GetAnimationSkin(Root::AnimationSkinType type, bool forceCreate);
 
     /// Which of its clocks the HUD shows.
     Clock::ClockType clockType = Clock::ClockType::Clock;
@@ -47,6 +47,14 @@ private:
     {
         if constexpr (std::is_same_v<Key, typename std::tuple_element_t<index, Tables>::key_type>) return index;
         else return TableIndex<Key, index + 1>();
+    }
+
+    template <class Key> auto* Lookup(Key key, bool forceCreate)
+    {
+        auto& table = std::get<TableIndex<Key>()>(tables);
+        if (forceCreate) return &table[key];
+        const auto found = table.find(key);
+        return found == table.end() ? nullptr : &found->second;
     }
 
     Tables tables;

@@ -125,7 +125,7 @@ TEST_F(LanguageTest, APictureFollowsTheLanguageThatHasAVersionOfIt)
 name: Sample
 children:
   - {name: Plain, components: [Image: UI/Hud/coin, LanguageSpriteHandler: {spriteType: LevelComplete}]}
-  - {name: Skinned, components: [SkinableImage: {skinType: LevelComplete}, LanguageSpriteHandler]}
+  - {name: Skinned, components: [SkinableImage: {imageSkinType: LevelComplete}, LanguageSpriteHandler]}
 )");
     Boot();
     Instantiate(LoadTemplate("Sample"), FindObject("Interface/Popups"));

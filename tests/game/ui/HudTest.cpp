@@ -117,7 +117,7 @@ TEST_F(HudTest, FlightsStayOnScreenAndArriveWhileTheGameIsPaused)
     const Rect view = RectTransform::Of(canvas->Object())->WorldRect();
     int arrivals = 0;
     const Ref<FlyingObject> coin = canvas->FlyItem(
-        canvas->itemTemplate, FlyingCanvas::FlyingObjectType::Coin, {0, 0}, {3, view.max.y - 1}, M::UI()->CoinSprites(),
+        canvas->itemTemplate, FlyingCanvas::FlyingObjectType::Coin, {0, 0}, {3, view.max.y - 1}, M::UI()->coinSprites(),
         [&] { ++arrivals; }, FlyingObject::FadeType::None, true);
     EXPECT_FLOAT_EQ(coin->CalculatePoints()[2].y, 540 - 68);
     M::LM()->PauseGame(false);
