@@ -8,6 +8,7 @@
 #include "game/camera/CameraManager.h"
 #include "game/core/EventManager.h"
 #include "game/data/BalanceManager.h"
+#include "game/level/events/TimelineEventORDER.h"
 #include "game/level/stage/Stageable.h"
 #include "game/level/stage/Togglable.h"
 #include "game/menus/IngameMenu.h"
@@ -149,6 +150,13 @@ INSTANTIATE_TEST_SUITE_P(, StagingTest, testing::Values(Mode::Played, Mode::Skip
                          [](const auto& test) { return std::string(EnumName(test.param)); });
 
 using ScriptEventsTest = ScriptTest;
+
+TEST_F(ScriptEventsTest, AnOrderRowCarriesItsText)
+{
+    StartGameplay("ORDER | 1000 | | Maren | TABLE | Coffee | Two coffees, love" + std::string(hold));
+    ASSERT_TRUE(Find<TimelineEventORDER>());
+    EXPECT_EQ(Find<TimelineEventORDER>()->text, "Two coffees, love");
+}
 
 TEST_F(ScriptEventsTest, ALineFollowsItsEmoteAndWaitsForAClickUnlessItClosesByItself)
 {
