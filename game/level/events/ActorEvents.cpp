@@ -67,6 +67,8 @@ void RegisterActor(const std::string& name, Ref<SceneObject> figure)
     M::LM()->spawnedActors[name] = figure;
 }
 
+/// A new figure is prepared whatever role it is made for: one left unprepared, such as a story customer, would glide
+/// from place to place in its rest pose and make none of the gestures that the script gives it.
 Ref<SceneObject> SpawnedOrNewActor(const std::string& name)
 {
     if (const Ref<SceneObject> spawned = M::LM()->SpawnedActor(name)) return spawned;

@@ -151,6 +151,22 @@ INSTANTIATE_TEST_SUITE_P(, StagingTest, testing::Values(Mode::Played, Mode::Skip
 
 using ScriptEventsTest = ScriptTest;
 
+TEST_F(ScriptEventsTest, AStoryCustomerMadeForItsRoleWalksAndGesturesLikeAnyActor)
+{
+    StartIntro(R"(TEXT | 0.3
+        INIT_SC | | | Berit Berit_2 | Counter
+        ACT | | | Berit | West | wave
+        TEXT | 4)" +
+               std::string(hold));
+    ASSERT_TRUE(RunUntil([] { return bool(M::LM()->SpawnedActor("Berit")); }, 1s));
+    RunFor(0.5s);
+    EXPECT_EQ(Cast("Berit")->GetCurrentAnimationName(), "walk");
+    EXPECT_EQ(Cast("Berit_2")->GetCurrentAnimationName(), "ambient");
+    ASSERT_TRUE(RunUntil([] { return Vec2(PositionOf("Berit")) == Vec2(-2, 0); }, 5s));
+    RunFrames();
+    EXPECT_EQ(Cast("Berit")->GetCurrentAnimationName(), "wave");
+}
+
 TEST_F(ScriptEventsTest, AnOrderRowCarriesItsText)
 {
     StartGameplay("ORDER | 1000 | | Maren | TABLE | Coffee | Two coffees, love" + std::string(hold));
