@@ -309,8 +309,9 @@ void TimelineEventCLICKABLEACTOR::Init(const Row& row)
 {
     actor = SpawnedActorOrReport(row.actors.front(), "Trying to set clickable actor, but actor is not spawned.");
     home = FindPathTarget(row.places.front());
+    // Whether the game offers controllers at all, not what the player holds now, so that the scene runs alike for all.
     ignoreClicksBetweenStops =
-        std::ranges::count(row.args, std::string(C::IGNORE_CLICKS_IN_MOVEMENT)) > 0 && M::IN()->IsControllerInUse();
+        std::ranges::count(row.args, std::string(C::IGNORE_CLICKS_IN_MOVEMENT)) > 0 && M::IN()->IfUseController();
 }
 
 void TimelineEventCLICKABLEACTOR::Skip()

@@ -246,6 +246,22 @@ TEST_F(ScriptEventsTest, AClickSendsAClickableActorHomeToStartAgain)
     EXPECT_EQ(*arrivals, 1);
 }
 
+TEST_F(ScriptEventsTest, UnderIgcAClickOnTheWayCountsOnlyInAGameMadeWithoutControllers)
+{
+    // Decided by the build's configuration, not by what the player holds: here a mouse does the clicking.
+    for (const bool useController : {true, false}) {
+        SCOPED_TRACE(useController ? "with controllers" : "without controllers");
+        Restart();
+        Set(useController ? "MainConfig.useController=true" : "MainConfig.useController=false");
+        Start({.intro = Script("SPAWN | | | Berit | West"),
+               .gameplay = Script("CLICKABLE_ACTOR | | | Berit | West | igc\nTRY_REACH_TARGET | | | Berit | East" +
+                                  std::string(hold))});
+        RunFor(1s);
+        ASSERT_TRUE(Play("click Berit\nwait 4"));
+        EXPECT_EQ(PositionOf("Berit"), useController ? Vec3(2, 0, 0) : Vec3(-2, 0, 0));
+    }
+}
+
 TEST_F(ScriptEventsTest, AnObjectTogglableSwitchesItsListOnForOneAndOffForAnythingElse)
 {
     StartLevel({.scene = R"(
