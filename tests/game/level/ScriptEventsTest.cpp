@@ -10,6 +10,7 @@
 #include "game/data/BalanceManager.h"
 #include "game/level/events/TimelineEventORDER.h"
 #include "game/level/stage/Stageable.h"
+#include "game/level/stage/StoryGrid.h"
 #include "game/level/stage/Togglable.h"
 #include "game/menus/IngameMenu.h"
 #include "game/minigames/Minigame.h"
@@ -62,7 +63,7 @@ TEST_P(StagingTest, ActorsEndUpInTheirPlacesAndPoses)
     EXPECT_EQ(Cast("Maren")->GetCurrentSkeletonType(), Actor::SkeletonType::Sit);
     EXPECT_EQ(Cast("Maren")->GetCurrentAnimationName(), "eat");
     EXPECT_TRUE(Loops("Maren")) << "the last emote of a row without a line";
-    EXPECT_LT(glm::distance(PositionOf("Jonas"), Vec3(1.6f, -2.4f, -2.4f)), 1e-4f);
+    EXPECT_LT(glm::distance(PositionOf("Jonas"), Vec3(1.6f, -2.4f, 0)), 1e-4f);
     EXPECT_EQ(Cast("Jonas")->GetCurrentAnimationName(), "ambient_tray");
     EXPECT_EQ(PositionOf("Berit"), Vec3(0, 2, 2));
     EXPECT_LT(FindObject("Berit")->LocalScale().x, 0);
@@ -165,6 +166,25 @@ TEST_F(ScriptEventsTest, AStoryCustomerMadeForItsRoleWalksAndGesturesLikeAnyActo
     ASSERT_TRUE(RunUntil([] { return Vec2(PositionOf("Berit")) == Vec2(-2, 0); }, 5s));
     RunFrames();
     EXPECT_EQ(Cast("Berit")->GetCurrentAnimationName(), "wave");
+}
+
+TEST_F(ScriptEventsTest, AGridPlaceGoesThroughTheGridsTransformAndKeepsItsOwnDepth)
+{
+    StartIntro("TEXT" + std::string(hold));
+    const Ref<SceneObject> grid = FindObject("StoryGrid");
+    grid->SetLocalPosition(Vec3(1, 2, 3));
+    grid->SetLocalScale(2);
+    grid->SetLocalAngle(90);
+
+    const std::pair<Vec3, Vec3> places[] = {
+        {{0, 0, 0}, {1, 2, 3}},
+        {{1.5f, -4, 0}, {9, 5, 3}},
+        {{1.5f, -4, 0.5f}, {9, 5, 3.5f}},
+    };
+    for (const auto& [place, world] : places) {
+        EXPECT_LT(glm::distance(StoryGrid::ToWorld(place), world), 1e-4f)
+            << place.x << " " << place.y << " " << place.z;
+    }
 }
 
 TEST_F(ScriptEventsTest, AnOrderRowCarriesItsText)
