@@ -97,6 +97,11 @@ public:
         std::string item;
         float weight = 1;
     };
+    /// One row as this layout holds it. Nothing reads a sheet into these.
+    struct OrderSheetDataRow {
+        std::string order, pc;
+        std::vector<ChanceSheet::Macro> macros;
+    };
 
     OrderSheet(SheetText text, const std::string& levelId);
 
@@ -111,6 +116,14 @@ private:
     void AddObject(const std::string& name, const std::string& cell, const SheetRow& row) override;
 
     SheetColumn pc{"#pc"};
+};
+
+/// A customers worksheet of its own layout, which takes nothing from what it is given: the level's customer groups are
+/// read by a `ChanceSheet`.
+class CustomerSheet : public SheetTarget {
+public:
+    void SetColumnNames(const SheetRow&) override {}
+    void AddRow(const SheetRow&) override {}
 };
 
 } // namespace qs

@@ -138,5 +138,7 @@ RandomExpr Parse(std::string_view text)
     return root;
 }
 
+std::optional<RandomExpr> ParseKeyValueList(std::string_view /*list*/) { return std::nullopt; }
+
 } // namespace RandomExprParser
 } // namespace qs

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -40,6 +41,8 @@ struct Error : std::runtime_error {
 };
 
 RandomExpr Parse(std::string_view text);
+/// A list of keys with values has no text form of its own yet, so it gives no tree.
+std::optional<RandomExpr> ParseKeyValueList(std::string_view list);
 
 } // namespace RandomExprParser
 } // namespace qs

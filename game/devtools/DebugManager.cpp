@@ -25,12 +25,14 @@ const Registration<DebugManager> registration("DebugManager");
 /// From the index of a row to its line in the spreadsheet, which counts from 1 and begins with the column names.
 constexpr int firstRowLine = 2;
 
+/// The running timeline's type and line in front, when there is one: a problem found before the first timeline of a
+/// level exists, such as two actors of one name, still says what it is.
 std::string CurrentTimelineMessage(const std::string& message, const std::string& value)
 {
-    const Ref<Timeline> timeline = Find<Timeline>();
-    if (!timeline) return {};
-    const int line = timeline->CurrentEventIndex() + firstRowLine;
     const std::string quoted = value.empty() ? "" : " \"" + value + "\"";
+    const Ref<Timeline> timeline = Find<Timeline>();
+    if (!timeline) return message + quoted;
+    const int line = timeline->CurrentEventIndex() + firstRowLine;
     return fmt::format("{} LINE {}: {}{}", EnumName(timeline->type), line, message, quoted);
 }
 

@@ -35,7 +35,8 @@ public:
     void LogWarning(const std::string& message);
     void LogError(const std::string& message);
     void LogSheetError(const std::string& sheet, const std::string& error, const std::string& value);
-    /// These two put the running timeline's type and line in front. The error is dropped outside debug mode.
+    /// These two put the running timeline's type and line in front, when one runs. The error is dropped outside debug
+    /// mode.
     void LogTimelineWarning(const std::string& name, const std::string& value = {});
     void LogTimelineError(const std::string& name, const std::string& value = {});
 

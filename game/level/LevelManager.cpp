@@ -121,7 +121,7 @@ void LevelManager::StartLevel(LevelSheet::LevelSheetData data)
     levelData = std::move(data);
     levelOver = themeChanged = false;
 
-    if (levelModifierSheet) M::BM()->AddModifiers(levelModifierSheet->levelModifiers);
+    if (const auto* modifiers = LevelModifiers()) M::BM()->AddModifiers(*modifiers);
     M::GM()->Init();
     M::MGM()->Init();
     InitOrderTargets();
@@ -420,6 +420,11 @@ bool LevelManager::IsPreview() const
 }
 
 bool LevelManager::LevelComplete() const { return M::GM()->score >= M::GM()->star1Treshold; }
+
+const std::map<std::string, float>* LevelManager::LevelModifiers() const
+{
+    return levelModifierSheet ? &levelModifierSheet->levelModifiers : nullptr;
+}
 
 Ref<CheckoutRegister> LevelManager::GetCheckoutRegister()
 {

@@ -62,6 +62,8 @@ public:
     bool IsPreview() const;
     /// Whether the score has earned the first star.
     bool LevelComplete() const;
+    /// The offsets that the level's sheet gives its tunables; none before a location has given the level a sheet.
+    const std::map<std::string, float>* LevelModifiers() const;
     Ref<CheckoutRegister> GetCheckoutRegister();
 
     /// Draws from a group of the order sheet; none when the draw is empty or the item is not available.

@@ -67,6 +67,8 @@ void RegisterActor(const std::string& name, Ref<SceneObject> figure)
     M::LM()->spawnedActors[name] = figure;
 }
 
+/// A new figure is prepared whatever role it is made for: one left unprepared, such as a story customer, would glide
+/// from place to place in its rest pose and make none of the gestures that the script gives it.
 Ref<SceneObject> SpawnedOrNewActor(const std::string& name)
 {
     if (const Ref<SceneObject> spawned = M::LM()->SpawnedActor(name)) return spawned;
@@ -307,8 +309,9 @@ void TimelineEventCLICKABLEACTOR::Init(const Row& row)
 {
     actor = SpawnedActorOrReport(row.actors.front(), "Trying to set clickable actor, but actor is not spawned.");
     home = FindPathTarget(row.places.front());
+    // Whether the game offers controllers at all, not what the player holds now, so that the scene runs alike for all.
     ignoreClicksBetweenStops =
-        std::ranges::count(row.args, std::string(C::IGNORE_CLICKS_IN_MOVEMENT)) > 0 && M::IN()->IsControllerInUse();
+        std::ranges::count(row.args, std::string(C::IGNORE_CLICKS_IN_MOVEMENT)) > 0 && M::IN()->IfUseController();
 }
 
 void TimelineEventCLICKABLEACTOR::Skip()

@@ -36,7 +36,7 @@ template <class Event> Events MakeOrder(Ref<SceneObject> host, const Row& row)
         std::is_same_v<Event, TimelineEventORDER> ? C::ConcatStrings(row.places) : First(row.places);
     const Ref<Event> event = host->AddComponent<Event>();
     event->Init(row.actors.front(), place, {row.actors.begin() + 1, row.actors.end()},
-                {row.args.begin(), row.args.end()});
+                {row.args.begin(), row.args.end()}, row.text);
     return {event};
 }
 

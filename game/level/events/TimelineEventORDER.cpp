@@ -118,7 +118,7 @@ std::string DrawCustomerName(const std::string& name)
 } // namespace
 
 void TimelineEventORDER::Init(std::string actorName, const std::string& place, std::vector<std::string> followerNames,
-                              std::vector<std::string> itemGroups)
+                              std::vector<std::string> itemGroups, std::string rowText)
 {
     if (actorName.starts_with('@')) actorName.erase(0, 1);
     const std::string drawn = M::LM()->GetCustomerName(actorName);
@@ -133,6 +133,7 @@ void TimelineEventORDER::Init(std::string actorName, const std::string& place, s
 
     placeArray = Split(place, C::ORDER_SEQUENCE_SEPARATOR[0]);
     order = std::move(itemGroups);
+    text = std::move(rowText);
     timeline = M::LM()->currentTimeline;
     factoryTimer = M::BM()->SimpleServiceRenewDelay();
 

@@ -20,7 +20,7 @@ class TimelineEventORDER : public TimelineEvent {
 public:
     /// The names may be those of customer groups, which are drawn from here, once.
     void Init(std::string actorName, const std::string& place, std::vector<std::string> followerNames,
-              std::vector<std::string> itemGroups);
+              std::vector<std::string> itemGroups, std::string rowText = {});
 
     bool Skipable() const override;
     void Play() override;
@@ -38,6 +38,9 @@ public:
     void Success();
     /// Its customer no longer holds the timeline open.
     void FinishOrder();
+
+    /// The row's text, which the event carries for whoever plays the row; it shows nothing itself.
+    std::string text;
 
 protected:
     /// Finds or makes the customer, gives it its orders and sends it on its way.

@@ -43,6 +43,8 @@ void TimelineEventSIMPLESERVICE::BringCustomer()
     if (orderTarget) customer->thinkingTime = M::BM()->GetValue("simpleServiceThinkTime", orderTarget->Object());
     ChooseDialogue();
     CreateOrder();
+    // A simple service has nothing to fetch, so the hints leave its customer out whatever the row says.
+    customer->ignoreHint = true;
     SendCustomer();
 }
 

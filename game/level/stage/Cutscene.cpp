@@ -45,7 +45,8 @@ void SkeletonCutscene::Finish()
 
 void CutsceneBackground::Describe(Schema<CutsceneBackground>& schema)
 {
-    schema.Field("cutscenes", &CutsceneBackground::cutscenes);
+    schema.Field("cutscenes", &CutsceneBackground::cutscenes)
+        .Operation("PlayCutscene", &CutsceneBackground::PlayCutscene);
 }
 
 void CutsceneBackground::Init(ContentType sourceContent)

@@ -35,6 +35,8 @@ public:
     static void Describe(Schema<CutsceneBackground>& schema);
 
     void Init(ContentType sourceContent) override;
+    /// Kept for scenes that bind it; no background here starts a cutscene of its own.
+    void PlayCutscene() {}
 
     std::vector<Ref<Cutscene>> cutscenes;
     int cutsceneID = 0;

@@ -11,8 +11,6 @@ const Registration<StoryGrid> registration("StoryGrid");
 
 } // namespace
 
-void StoryGrid::Describe(Schema<StoryGrid>& schema) { schema.Field("slope", &StoryGrid::slope); }
-
 Vec3 StoryGrid::ToWorld(Vec3 place)
 {
     const Ref<StoryGrid> grid = Find<StoryGrid>();
@@ -20,8 +18,7 @@ Vec3 StoryGrid::ToWorld(Vec3 place)
         M::DM()->LogTimelineWarning("The script uses a grid place, but the scene has no StoryGrid");
         return place;
     }
-    const Vec2 point = grid->Object()->ToWorld().Point(place);
-    return {point, grid->Object()->Position().z + point.y * grid->slope + place.z};
+    return {grid->Object()->ToWorld().Point(Vec2(place)), grid->Object()->Position().z + place.z};
 }
 
 } // namespace qs

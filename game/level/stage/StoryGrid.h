@@ -11,15 +11,9 @@ public:
     static constexpr int gridSize = 26;
     static constexpr std::string_view chars = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
-    /// Where a place lies in the world, by the scene's grid; the place's z is added to the depth.
+    /// Where a place lies in the world: the grid's transform takes its x and y, and its z is added to the grid's depth.
+    /// A figure that must stand behind or before others at a grid place is given its z in the place.
     static Vec3 ToWorld(Vec3 place);
-
-    static void Describe(Schema<StoryGrid>& schema);
-
-private:
-    /// How much further back a place lies for each unit of its height. At 1 the grid lies on the floor as the walk
-    /// graph does, and figures at grid places overlap the right way without a z of their own.
-    float slope = 1;
 };
 
 } // namespace qs

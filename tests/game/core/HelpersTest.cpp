@@ -30,7 +30,9 @@ TEST_F(HelpersTest, TimelineParametersAreReadInBothNotations)
         {"walk@a:1:2@b", {{"main", "walk"}, {"a", "1"}, {"b", ""}}},
     };
     for (const auto& [text, params] : cases) EXPECT_EQ(C::GetTimelineParams(text, "main"), params) << text;
-    EXPECT_EQ(TakeWarnings(), "\n\n") << "one for each obsolete piece, and empty outside a timeline";
+    EXPECT_EQ(TakeWarnings(), "You are using obsolete way of setting timeline params:  \"@a:1:2\"\n"
+                              "You are using obsolete way of setting timeline params:  \"@b\"\n")
+        << "one for each obsolete piece, without a line outside a timeline";
 }
 
 TEST_F(HelpersTest, ARectangleOnTheUpperEdgeIsNotFullyVisible)

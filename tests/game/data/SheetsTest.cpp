@@ -9,6 +9,7 @@
 #include "game/data/Sheet.h"
 #include "game/data/SheetReader.h"
 #include "game/data/TimelineSheet.h"
+#include "game/level/LevelManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/popups/ConfirmationPopup.h"
 
@@ -209,6 +210,16 @@ TEST_F(BalanceTest, TunablesFollowTheDifficultyAndALevelsOffsetsEndWithIt)
     balance->Init();
     EXPECT_EQ(balance->ScorePerItem(), 10);
     EXPECT_EQ(balance->GetValue("serveTime", "Bar"), 2);
+}
+
+TEST_F(BalanceTest, ALevelOffersTheOffsetsOfItsOwnColumnAndAppliesThem)
+{
+    Set("BalanceConfig.serveTime=2");
+    StartLevel(TestLevel{.intro = "#event|#delay\nTEXT|100", .modifiers = "serveTime | 0.5\nserveTime@Bar | 1"});
+
+    ASSERT_TRUE(M::LM()->LevelModifiers());
+    EXPECT_THAT(*M::LM()->LevelModifiers(), ElementsAre(Pair("serveTime", 0.5f), Pair("serveTime@Bar", 1)));
+    EXPECT_EQ(M::BM()->GetValue("serveTime", "Bar"), 3.5f);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/MainManager.h"
 #include "game/devtools/DebugManager.h"
+#include "game/simulation/actors/Actor.h"
 #include "game/ui/popups/ConfirmationPopup.h"
 
 #include <fstream>
@@ -27,6 +28,18 @@ TEST_F(DebugLogTest, OutsideDebugModeProblemsAreLoggedButNeverShown)
 
     EXPECT_EQ(TakeWarnings(), "broken\nIntro LINE 2: Item not available \"cake\"\n");
     EXPECT_FALSE(LogPopup()->isOpen || FindObject("ScriptErrors"));
+}
+
+TEST_F(DebugLogTest, AScriptWarningBeforeAnyTimelineKeepsItsMessage)
+{
+    Boot();
+    const Ref<Actor> first = SceneObject::Create("Twin")->AddComponent<Actor>();
+    const Ref<Actor> second = SceneObject::Create("Twin")->AddComponent<Actor>();
+    first->Init();
+    second->Init();
+    M::DM()->LogTimelineWarning("Concurent ACT event on the same actor");
+
+    EXPECT_EQ(TakeWarnings(), "Duplicated Actor names on the scene \"Twin\"\nConcurent ACT event on the same actor\n");
 }
 
 TEST_F(DebugLogTest, InDebugModeConfirmingErrorsClearsThemAndReloads)

@@ -8,7 +8,9 @@
 #include "game/camera/CameraManager.h"
 #include "game/core/EventManager.h"
 #include "game/data/BalanceManager.h"
+#include "game/level/events/TimelineEventORDER.h"
 #include "game/level/stage/Stageable.h"
+#include "game/level/stage/StoryGrid.h"
 #include "game/level/stage/Togglable.h"
 #include "game/menus/IngameMenu.h"
 #include "game/minigames/Minigame.h"
@@ -61,7 +63,7 @@ TEST_P(StagingTest, ActorsEndUpInTheirPlacesAndPoses)
     EXPECT_EQ(Cast("Maren")->GetCurrentSkeletonType(), Actor::SkeletonType::Sit);
     EXPECT_EQ(Cast("Maren")->GetCurrentAnimationName(), "eat");
     EXPECT_TRUE(Loops("Maren")) << "the last emote of a row without a line";
-    EXPECT_LT(glm::distance(PositionOf("Jonas"), Vec3(1.6f, -2.4f, -2.4f)), 1e-4f);
+    EXPECT_LT(glm::distance(PositionOf("Jonas"), Vec3(1.6f, -2.4f, 0)), 1e-4f);
     EXPECT_EQ(Cast("Jonas")->GetCurrentAnimationName(), "ambient_tray");
     EXPECT_EQ(PositionOf("Berit"), Vec3(0, 2, 2));
     EXPECT_LT(FindObject("Berit")->LocalScale().x, 0);
@@ -150,6 +152,48 @@ INSTANTIATE_TEST_SUITE_P(, StagingTest, testing::Values(Mode::Played, Mode::Skip
 
 using ScriptEventsTest = ScriptTest;
 
+TEST_F(ScriptEventsTest, AStoryCustomerMadeForItsRoleWalksAndGesturesLikeAnyActor)
+{
+    StartIntro(R"(TEXT | 0.3
+        INIT_SC | | | Berit Berit_2 | Counter
+        ACT | | | Berit | West | wave
+        TEXT | 4)" +
+               std::string(hold));
+    ASSERT_TRUE(RunUntil([] { return bool(M::LM()->SpawnedActor("Berit")); }, 1s));
+    RunFor(0.5s);
+    EXPECT_EQ(Cast("Berit")->GetCurrentAnimationName(), "walk");
+    EXPECT_EQ(Cast("Berit_2")->GetCurrentAnimationName(), "ambient");
+    ASSERT_TRUE(RunUntil([] { return Vec2(PositionOf("Berit")) == Vec2(-2, 0); }, 5s));
+    RunFrames();
+    EXPECT_EQ(Cast("Berit")->GetCurrentAnimationName(), "wave");
+}
+
+TEST_F(ScriptEventsTest, AGridPlaceGoesThroughTheGridsTransformAndKeepsItsOwnDepth)
+{
+    StartIntro("TEXT" + std::string(hold));
+    const Ref<SceneObject> grid = FindObject("StoryGrid");
+    grid->SetLocalPosition(Vec3(1, 2, 3));
+    grid->SetLocalScale(2);
+    grid->SetLocalAngle(90);
+
+    const std::pair<Vec3, Vec3> places[] = {
+        {{0, 0, 0}, {1, 2, 3}},
+        {{1.5f, -4, 0}, {9, 5, 3}},
+        {{1.5f, -4, 0.5f}, {9, 5, 3.5f}},
+    };
+    for (const auto& [place, world] : places) {
+        EXPECT_LT(glm::distance(StoryGrid::ToWorld(place), world), 1e-4f)
+            << place.x << " " << place.y << " " << place.z;
+    }
+}
+
+TEST_F(ScriptEventsTest, AnOrderRowCarriesItsText)
+{
+    StartGameplay("ORDER | 1000 | | Maren | TABLE | Coffee | Two coffees, love" + std::string(hold));
+    ASSERT_TRUE(Find<TimelineEventORDER>());
+    EXPECT_EQ(Find<TimelineEventORDER>()->text, "Two coffees, love");
+}
+
 TEST_F(ScriptEventsTest, ALineFollowsItsEmoteAndWaitsForAClickUnlessItClosesByItself)
 {
     StartIntro(R"(
@@ -220,6 +264,22 @@ TEST_F(ScriptEventsTest, AClickSendsAClickableActorHomeToStartAgain)
     RunFor(Duration(2 * M::BM()->SimpleServiceRenewDelay() + 5));
     EXPECT_EQ(PositionOf("Berit"), Vec3(2, 0, 0));
     EXPECT_EQ(*arrivals, 1);
+}
+
+TEST_F(ScriptEventsTest, UnderIgcAClickOnTheWayCountsOnlyInAGameMadeWithoutControllers)
+{
+    // Decided by the build's configuration, not by what the player holds: here a mouse does the clicking.
+    for (const bool useController : {true, false}) {
+        SCOPED_TRACE(useController ? "with controllers" : "without controllers");
+        Restart();
+        Set(useController ? "MainConfig.useController=true" : "MainConfig.useController=false");
+        Start({.intro = Script("SPAWN | | | Berit | West"),
+               .gameplay = Script("CLICKABLE_ACTOR | | | Berit | West | igc\nTRY_REACH_TARGET | | | Berit | East" +
+                                  std::string(hold))});
+        RunFor(1s);
+        ASSERT_TRUE(Play("click Berit\nwait 4"));
+        EXPECT_EQ(PositionOf("Berit"), useController ? Vec3(2, 0, 0) : Vec3(-2, 0, 0));
+    }
 }
 
 TEST_F(ScriptEventsTest, AnObjectTogglableSwitchesItsListOnForOneAndOffForAnythingElse)
