@@ -22,8 +22,12 @@ class ActorSelfInitializer : public Component {
     void OnFirstFrame() override { GetComponent<Actor>()->Init(); }
 };
 
+/// Kept so that scenes which carry it still load; the camera is moved by the camera manager.
+class CameraMovement : public Component {};
+
 const Registration<Actor> registration("Actor");
 const Registration<ActorSelfInitializer> selfInitializerRegistration("ActorSelfInitializer");
+const Registration<CameraMovement> cameraMovementRegistration("CameraMovement");
 
 constexpr char idleAnimation[] = "ambient";
 

@@ -96,9 +96,12 @@ void Customer::LoseSatisfaction(float speed)
 
 void Customer::RunOutOfPatience()
 {
+    const Ref<OrderTarget> place = orderTarget && orderTarget->customer == this ? orderTarget : nullptr;
+    const bool timedOut = place && place->TimesOut(*this);
     CutVisitShort();
     FailOpenOrder();
     PerformAction(Action::ForcedLeave);
+    if (timedOut) M::EM()->OnCustomerTimeout(place, this);
 }
 
 // The steps of the visit.

@@ -379,15 +379,15 @@ bool Operative::TryUseGhostItem(Ref<Item> item)
 
 void Operative::SetFlyingItem(Ref<Item> item, Ref<FlyingObject> icon)
 {
-    const auto newest = std::find_if(inventory.rbegin(), inventory.rend(), Holding(item));
-    if (newest != inventory.rend()) (*newest)->flyingItem = icon;
+    const auto latest = std::find_if(inventoryGhosts.rbegin(), inventoryGhosts.rend(), Holding(item));
+    if (latest != inventoryGhosts.rend()) (*latest)->flyingItem = icon;
 }
 
 void Operative::ResetFlyingItem(Ref<Item> item)
 {
-    const auto landed = [&](const Entry& entry) { return entry->item == item && entry->flyingItem; };
-    const auto oldest = std::ranges::find_if(inventory, landed);
-    if (oldest != inventory.end()) (*oldest)->flyingItem = nullptr;
+    const auto inTheAir = [&](const Entry& entry) { return entry->item == item && entry->flyingItem; };
+    const auto latest = std::find_if(inventory.rbegin(), inventory.rend(), inTheAir);
+    if (latest != inventory.rend()) (*latest)->flyingItem = nullptr;
 }
 
 } // namespace qs

@@ -74,8 +74,9 @@ public:
     Ref<Item> GetLastGhost() const;
     /// Claims a carried or expected item as the input of a scheduled recipe.
     bool TryUseGhostItem(Ref<Item> item);
-    /// The newest of that item in the inventory is still in the air, as this icon.
+    /// The last expected one of that item is still in the air, as this icon; it keeps the icon when it is received.
     void SetFlyingItem(Ref<Item> item, Ref<FlyingObject> icon);
+    /// The last one of that item in the inventory whose icon was in the air has landed.
     void ResetFlyingItem(Ref<Item> item);
 
     Role role = Role::Main;

@@ -8,8 +8,8 @@ namespace qs {
 
 /// A point of a location's walk graph, with at most one neighbour in each compass direction. North is up the screen.
 ///
-/// A scene names neighbours in the fields `N`, `E`, `S` and `W`. Each link is one-way unless the graph makes it mutual
-/// (see `NodeGraph`).
+/// A scene names neighbours in the fields `N`, `E`, `S` and `W`. Each link is one-way: a way that is walked in both
+/// directions is written at both of its ends. The running game never relinks nodes.
 class Node : public Component {
 public:
     enum class Dir { N, E, S, W };

@@ -12,8 +12,6 @@ const Registration<NodeGraph> registration("NodeGraph");
 
 } // namespace
 
-void NodeGraph::Describe(Schema<NodeGraph>& schema) { schema.Field("twoWay", &NodeGraph::twoWay); }
-
 float NodeGraph::Distance(Ref<Node> from, Ref<Node> to)
 {
     const Vec3 offset = glm::abs(from->Position() - to->Position());
@@ -22,20 +20,8 @@ float NodeGraph::Distance(Ref<Node> from, Ref<Node> to)
 
 void NodeGraph::Init()
 {
-    if (twoWay) AddLinksBack();
     CollectEdges();
     for (const Ref<PathTarget>& target : FindAll<PathTarget>()) SetGuides(target);
-}
-
-void NodeGraph::AddLinksBack()
-{
-    for (const Ref<Node>& node : FindAllInChildren<Node>()) {
-        for (const Node::Dir dir : Node::DIRS) {
-            const Ref<Node> neighbour = node->Neighbour(dir);
-            const Node::Dir back = Node::Opposite(dir);
-            if (neighbour && !neighbour->Neighbour(back)) (*neighbour).*Node::Slot(back) = node;
-        }
-    }
 }
 
 void NodeGraph::CollectEdges()

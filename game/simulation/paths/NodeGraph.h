@@ -30,7 +30,6 @@ public:
         float length = 0;
     };
 
-    static void Describe(Schema<NodeGraph>& schema);
     /// Along the axes, as walkers go.
     static float Distance(Ref<Node> from, Ref<Node> to);
 
@@ -43,11 +42,8 @@ public:
 
 private:
     void OnCreated() override { Init(); }
-    void AddLinksBack();
     GuideTree SpreadGuideTree(Ref<Node> destination);
 
-    /// Spares a scene from writing each link twice: a link whose far end has an empty slot facing back gets that too.
-    bool twoWay = true;
     std::unordered_map<Ref<Node>, std::vector<Edge>> incomingEdges;
     std::unordered_map<Ref<Node>, std::shared_ptr<const GuideTree>> guideTrees;
 };

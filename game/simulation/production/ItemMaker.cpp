@@ -32,11 +32,11 @@ constexpr float pulseTime = 0.75f;
 
 void DoPulse(Ref<SceneObject> target) { Tween::PunchScale(target, pulseAmount, pulseTime); }
 
-/// Where the HUD shows the last of that item in the carrier's inventory.
-Ref<ItemView> SlotOfNewest(const Operative& carrier)
+/// Where the HUD will show the next item that enters the carrier's inventory.
+Ref<ItemView> SlotOfNext(const Operative& carrier)
 {
     const Ref<HUD> hud = M::UI()->gamePlayMenu->currentHUD;
-    const int index = carrier.InventoryCount() - 1;
+    const int index = carrier.InventoryCount();
     return hud && hud->inventory && index < Count(hud->inventory->itemViews) ? hud->inventory->itemViews[index]
                                                                              : nullptr;
 }
@@ -251,8 +251,9 @@ void ItemMaker::AddItemToInventoy(Ref<Item> output, Ref<Item> input)
     const Ref<Operative> carrier = M::LM()->GetMainOperative();
     if (!carrier || !carrier->HasRoom()) return;
 
+    // The icon is recorded while the item is still expected, so that it goes with it into the inventory.
+    if (Ref<ItemView> slot = SlotOfNext(*carrier)) FlyToSlot(output, carrier, slot->Object());
     operative->AddInventoryItem(output);
-    if (Ref<ItemView> slot = SlotOfNewest(*carrier)) FlyToSlot(output, carrier, slot->Object());
 }
 
 void ItemMaker::FlyToSlot(Ref<Item> item, Ref<Operative> carrier, Ref<SceneObject> slot) const

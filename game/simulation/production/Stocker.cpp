@@ -35,15 +35,18 @@ void Stocker::Init()
 {
     initialized = true;
     counter = FindInChildren<StockerCounter>();
-    CheckInitialCount();
     SetCounter(initialCount);
 }
 
-void Stocker::CheckInitialCount()
+void Stocker::OnFirstFrame()
 {
+    // A developer's note only: the count is corrected, and the level goes on as if it had been set so.
     const std::string subject = "Initial count for stocker: " + Name();
-    if (initialCount < 0) M::DM()->LogWarning(subject + " must be greater than 0");
-    if (initialCount > maxCount) M::DM()->LogWarning(subject + " must be smaller than max count");
+    if (const Ref<DebugManager> debug = M::DM()) {
+        if (initialCount < 0) debug->Log(subject + " must be greater than 0");
+        if (initialCount > maxCount) debug->Log(subject + " must be smaller than max count");
+    }
+    initialCount = std::clamp(initialCount, 0, maxCount);
 }
 
 void Stocker::Increment()

@@ -40,9 +40,9 @@ public:
     float flyingItemDelay = 0.1f;
 
 private:
+    void OnFirstFrame() override;
     void Update() override;
 
-    void CheckInitialCount();
     bool NeedsRestock() const;
     /// What its maker gives.
     std::vector<Ref<Item>> RestockItems() const;

@@ -146,13 +146,17 @@ Routine OrderTarget::Checkout(Ref<Customer> guest)
     if (Asset<Picture> payment = guest->PaymentPicture()) guest->ShowBubble({payment}, Bubble::BubbleType::Hearts);
     while (!guest->paid && guest->satisfaction > 0) co_await NextFrame();
 
+    const bool timedOut = TimesOut(*guest);
     if (!guest->paid) OnVisitCutShort(guest);
     guest->PerformNextAction();
+    if (timedOut) M::EM()->OnCustomerTimeout(this, guest);
 }
 
-void OrderTarget::OnVisitCutShort(Ref<Customer> guest)
+void OrderTarget::OnVisitCutShort(Ref<Customer>) {}
+
+bool OrderTarget::TimesOut(const Customer& guest) const
 {
-    if (guest->IsWaitingToPay() && !guest->paid && guest->satisfaction <= 0) M::EM()->OnCustomerTimeout(this, guest);
+    return guest.IsWaitingToPay() && !guest.paid && guest.satisfaction <= 0;
 }
 
 bool OrderTarget::TakesPayment() const { return payHere || !GetCheckoutTarget(); }
@@ -221,7 +225,6 @@ void OrderTarget::Release()
 
 void OrderTarget::StandUp(Ref<PathWalker> walker)
 {
-    if (!walker->Current()) return;
     walker->MoveToCurrentTarget();
     if (Ref<Actor> actor = walker->GetActor()) actor->PlayAnimation(Actor::SkeletonType::Default, "ambient", false);
 }
@@ -230,7 +233,9 @@ void OrderTarget::FollowersRelease(const std::vector<Ref<Follower>>& followers)
 {
     Ref<OrderTarget> vacated;
     for (const Ref<Follower>& follower : followers) {
-        if (!follower || !follower->orderTarget) continue;
+        // One already taken out of the level has no place left to get up from.
+        if (!follower) continue;
+        if (!follower->orderTarget) return;
         vacated = std::exchange(follower->orderTarget, nullptr);
         vacated->StandUp(follower);
     }

@@ -33,6 +33,8 @@ public:
     virtual Routine Checkout(Ref<Customer> guest);
     /// The guest's visit is cut short in its current step, whose routine will not go on.
     virtual void OnVisitCutShort(Ref<Customer> guest);
+    /// Whether the guest has run out of patience while waiting here to pay. Listeners hear of it once it has left.
+    bool TimesOut(const Customer& guest) const;
 
     /// Where a newly sent customer goes: this target, the best spot in its queue, or none.
     Ref<QueueTarget> GetCustomerTarget() { return GetFreeQueueTarget(true); }

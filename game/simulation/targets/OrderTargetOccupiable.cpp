@@ -43,7 +43,8 @@ bool OrderTargetOccupiable::IsReserved() const
 void OrderTargetOccupiable::FollowerInteract(Ref<Follower> follower, Ref<FollowerTarget> followerTarget)
 {
     follower->orderTarget = this;
-    Admit(followerTarget ? IndexOf(GetFollowerTargets(), followerTarget) + 1 : Count(chairs), follower);
+    const int placeIndex = followerTarget ? IndexOf(GetFollowerTargets(), followerTarget) : -1;
+    Admit(placeIndex >= 0 ? placeIndex + 1 : 1, follower);
 }
 
 Routine OrderTargetOccupiable::Occupy(Ref<Customer> guest)
@@ -82,7 +83,8 @@ Routine OrderTargetOccupiable::Think(Ref<Customer> guest)
 
 bool OrderTargetOccupiable::IsExpectingFollowers(const Customer& guest) const
 {
-    // A follower that stayed behind, or found no way here, is not waited for.
+    // A follower that stayed behind, or found no way here, is not waited for: counting seats instead would keep the
+    // group thinking for ever when a place for one calls a group forward.
     return std::ranges::any_of(guest.followers, [this](Ref<Follower> follower) {
         return follower && follower->Target() && !Contains(occupants, follower);
     });

@@ -1,4 +1,5 @@
 #include "engine/render/SpriteRenderer.h"
+#include "game/simulation/production/Inventory.h"
 #include "game/simulation/production/ItemCooker.h"
 #include "game/simulation/production/Stocker.h"
 #include "tests/game/simulation/FairTest.h"
@@ -38,6 +39,44 @@ TEST_F(ProductionTest, ScheduledItemsShowAsGhostsAndCompoundsShareOne)
     // Any other station makes her drop a half-made dish.
     Work("Cream Cake Coffee");
     EXPECT_EQ(Tray(), "Cake CoffeeCream Cake Coffee");
+}
+
+TEST_F(ProductionTest, AnIconInTheAirGoesWithTheLastExpectedItemUntilItLands)
+{
+    Begin();
+    Click("Coffee");
+    Click("Coffee");
+    bool flying = false;
+    ASSERT_TRUE(RunUntil([] { return Maren()->InventoryCount() == 1; }, 10s));
+    Maren()->GetGhostItem(0, flying);
+    EXPECT_FALSE(flying) << "the icon of the first went to the coffee still expected";
+
+    ASSERT_TRUE(RunUntil([] { return Maren()->InventoryCount() == 2; }, 10s));
+    Maren()->GetGhostItem(1, flying);
+    EXPECT_TRUE(flying);
+    EXPECT_TRUE(RunUntil([&] { return Maren()->GetGhostItem(1, flying) && !flying; }, 3s));
+}
+
+TEST_F(ProductionTest, APileSetUpWithTooManyStartsFullWithoutAWarning)
+{
+    Set("Stocker.initialCount=9");
+    Begin();
+    EXPECT_EQ(Stock("Bun"), 5);
+    Get<Stocker>("Bun")->Init();
+    EXPECT_EQ(Stock("Bun"), 5);
+}
+
+TEST_F(ProductionTest, AShelfOfIngredientSlotsLoadsAndFillsItself)
+{
+    StartLevel(TestLevel{.scene = "[{name: Shelf, components: [Inventory: {size: 2}, FlyingItem, CameraMovement, "
+                                  "IngredientSlot: {counter: 1, useCounter: true, targetSlot: ., capacity: 3}]}]",
+                         .gameplay = "#event | #delay\nENDLEVEL | 600"});
+    RunFrames(2);
+    const Ref<Inventory> shelf = Get<Inventory>("Shelf");
+    shelf->Init();
+    ASSERT_EQ(shelf->slots.size(), 2u);
+    EXPECT_NE(shelf->slots[0], shelf->slots[1]);
+    EXPECT_EQ(shelf->GetComponent<IngredientSlot>()->targetSlot->capacity, 3);
 }
 
 TEST_F(ProductionTest, PilesRunOutAndAreRestocked)

@@ -3,8 +3,11 @@
 #include "game/level/Timeline.h"
 #include "game/simulation/actors/Actor.h"
 #include "game/simulation/customers/Follower.h"
+#include "game/simulation/customers/FollowerTarget.h"
 #include "game/simulation/operatives/CheckoutRegister.h"
 #include "game/simulation/operatives/ServicePoint.h"
+#include "game/simulation/paths/Node.h"
+#include "game/simulation/targets/Chair.h"
 #include "game/simulation/targets/OrderTargetTable.h"
 #include "tests/game/simulation/FairTest.h"
 
@@ -94,6 +97,42 @@ TEST_F(VisitTest, TheQueueMovesUpAndANewcomerEvictsTheDeepest)
     EXPECT_EQ(fisher->CurrentAction(), Step::Order);
 }
 
+TEST_F(VisitTest, AFollowerBeyondTheTablesPlacesSitsOnTheFirstFollowersChair)
+{
+    Begin("ORDER | 0 | Granny Hiker Student | Table1 | Coffee");
+    const Ref<Customer> granny = Await("Granny", Step::Order);
+    const Ref<Follower> hiker = granny->followers.at(0), student = granny->followers.at(1);
+    const Ref<OrderTargetTable> table = Table("Table1");
+    EXPECT_EQ(table->occupants.size(), 3u);
+    EXPECT_EQ(Vec2(student->Object()->Position()), table->chairs.at(1)->Object()->Position2D());
+    EXPECT_EQ(student->GetActor()->GetCurrentSkeletonType(), Actor::SkeletonType::Sit);
+
+    // Getting up stops at the first follower that holds no place, and a walker between two nodes still stands up.
+    hiker->orderTarget = nullptr;
+    OrderTarget::FollowersRelease(granny->followers);
+    EXPECT_EQ(student->orderTarget, table);
+    EXPECT_EQ(table->occupants.size(), 3u);
+
+    student->SetNodes(Get<Node>("C"), Get<Node>("D"));
+    table->StandUp(student);
+    EXPECT_EQ(student->GetActor()->GetCurrentAnimationName(), "ambient");
+    EXPECT_EQ(student->GetActor()->GetCurrentSkeletonType(), Actor::SkeletonType::Default);
+}
+
+TEST_F(VisitTest, AGroupCalledToAPlaceForOneThinksWithoutWaitingForTheOthers)
+{
+    Begin("ORDER | 0 | Fisher | Table1 | Coffee\nORDER | 0 | Granny Hiker | Table1 | Coffee");
+    const Ref<Customer> fisher = Await("Fisher", Step::Order);
+    ASSERT_TRUE(RunUntil([] { return Guest("Granny") && Guest("Granny")->ReachedTarget(); }));
+    EXPECT_EQ(PlaceOf("Granny"), "TableQueue1");
+
+    Destroy(Get<FollowerTarget>("Table1"));
+    RunOutOfPatience(fisher);
+    Await("Granny", Step::Order);
+    EXPECT_EQ(PlaceOf("Granny"), "Table1");
+    EXPECT_EQ(Table("Table1")->occupants.size(), 1u) << "her companion waits in the queue";
+}
+
 TEST_F(VisitTest, ATableIsFreedWhenItsGroupMovesOnToItsNextOrder)
 {
     Begin("ORDER | 0 | Granny Hiker | Table1&Counter(obt=Fill) | Coffee & Cake");
@@ -124,6 +163,24 @@ TEST_F(VisitTest, ATableIsFreedWhenItsGuestGivesUpInTheRegistersQueue)
     RunOutOfPatience(granny);
     EXPECT_FALSE(Table("Table1")->IsReserved());
     EXPECT_FALSE(Get<QueueTarget>("PayQueue")->IsReserved());
+}
+
+TEST_F(VisitTest, ACustomerWhoGivesUpWaitingToPayIsReportedOnceItsLineIsFree)
+{
+    Begin("ORDER | 0 | Granny | Table2 | Coffee");
+    Await("Granny", Step::Order);
+    Work("Coffee Table2");
+    const Ref<Customer> granny = Await("Granny", Step::Checkout);
+    const Ref<OrderTarget> line = granny->orderTarget;
+    int reports = 0;
+    M::EM()->CustomerTimeout.Add([&](Ref<OrderTarget> place, Ref<Customer> guest) {
+        ++reports;
+        EXPECT_EQ(place, line);
+        EXPECT_FALSE(place->IsReserved());
+        EXPECT_FALSE(Contains(M::OM()->customers, guest));
+    });
+    RunOutOfPatience(granny);
+    EXPECT_EQ(reports, 1);
 }
 
 TEST_F(VisitTest, ARenewingGroupIsSeatedOnceAndOneInTheQueueJustLeaves)
