@@ -25,6 +25,8 @@ void Translator::LateUpdate() { TranslateIfDue(); }
 void Translator::TranslateIfDue()
 {
     if (type == Type::Static && staticTranslated) return;
+    // Anything but the translation on screen is a key to translate, also the key translated last time: a popup that
+    // opens again for the same thing writes that again, and it must not stand there untranslated.
     if (!ShowsTranslation() && M::LANG() && M::LANG()->HasTables()) Translate(false);
 }
 
@@ -39,8 +41,10 @@ void Translator::Translate(bool usePreviousText)
 
 void Translator::OnLanguageChanged(C::SupportedLanguages oldLanguage, C::SupportedLanguages newLanguage)
 {
-    // With the language unchanged, these may still be the first tables that the key meets.
-    if (ShowsTranslation() || (type == Type::Static && oldLanguage != newLanguage)) Translate(true);
+    // The same language again only reads its tables afresh: what is on screen stands. A dynamic text whose new key
+    // is still waiting is translated with the new tables in its own time.
+    if (oldLanguage == newLanguage) return;
+    if (ShowsTranslation() || type == Type::Static) Translate(true);
 }
 
 bool Translator::ShowsTranslation() { return TextObject()->GetText() == lastTranslationResult; }

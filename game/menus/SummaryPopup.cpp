@@ -11,6 +11,7 @@
 #include "game/core/MainManager.h"
 #include "game/data/LevelSheet.h"
 #include "game/data/PlayerProfile.h"
+#include "game/devtools/DebugManager.h"
 #include "game/level/LevelManager.h"
 #include "game/menus/achievements/AchievementsMessagePopup.h"
 #include "game/objectives/SideObjective.h"
@@ -90,7 +91,8 @@ void SummaryPopup::Describe(Schema<SummaryPopup>& schema)
         .Operation("PlaySoundCritter", &SummaryPopup::PlaySound<UISoundMarker::summaryCritter>)
         .Operation("PlaySoundDiamond", &SummaryPopup::PlaySound<UISoundMarker::summaryDiamond>)
         .Operation("PlaySoundCoin", &SummaryPopup::PlaySound<UISoundMarker::summaryCoin>)
-        .Operation("PlaySoundLevelComplete", &SummaryPopup::PlaySound<UISoundMarker::summaryLevelComplete>);
+        .Operation("PlaySoundLevelComplete", &SummaryPopup::PlaySound<UISoundMarker::summaryLevelComplete>)
+        .Operation("StarAnimationFinished", &SummaryPopup::StarAnimationFinished);
 }
 
 void SummaryPopup::OnFirstFrame()
@@ -222,6 +224,8 @@ void SummaryPopup::AnimateLevelComplete()
 {
     if (M::GM()->starsReached > 0) Trigger("LevelComplete");
 }
+
+void SummaryPopup::StarAnimationFinished(const std::string& name) { M::DM()->Log(std::string(34, '-') + name); }
 
 bool SummaryPopup::Escape()
 {

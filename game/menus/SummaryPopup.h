@@ -53,6 +53,8 @@ private:
     void AnimateCritter();
     void AnimateDiamond();
     void AnimateLevelComplete();
+    /// Where the animator marks the end of a star's show; a note for the debug log only.
+    void StarAnimationFinished(const std::string& name);
 
     Ref<Text> star1ThresholdText, star2ThresholdText, star3ThresholdText, scoreCount;
     Ref<Image> star1, star2, star3, critter, diamond;

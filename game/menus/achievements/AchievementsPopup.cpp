@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/ScrollArea.h"
 #include "engine/ui/controls/Scrollbar.h"
+#include "engine/ui/layout/Layout.h"
 #include "engine/ui/layout/LayoutGroup.h"
 #include "game/core/C.h"
 #include "game/core/ConfigManager.h"
@@ -44,6 +45,8 @@ Routine AchievementsPopup::FillAndTour()
     SetUpNavigation();
     // The rows are laid out, and their animators started, by the next frame.
     co_await NextFrame();
+    // The list's own height may still lag a frame behind its rows, and the tour is measured against it.
+    Layout::Rebuild(achievementRowParent->Object());
     for (const Row& row : rows) row->UpdateState(false);
     SetScroll(0);
     co_await TourUnseenRows();
@@ -82,8 +85,9 @@ Routine AchievementsPopup::TourUnseenRows()
 
 Routine AchievementsPopup::ScrollToRow(Row row, bool handleUnlock)
 {
-    // Not past the end of the list, from where it would spring back.
-    const float end = std::max(achievementRowParent->Height() - scrollRect->Viewport()->Height(), 0.0f);
+    // A row near the end is brought towards the top as far as the list reaches; the scroll area then eases the list
+    // back to its end.
+    const float end = achievementRowParent->Height();
     const float from = achievementRowParent->AnchoredPosition().y;
     const float to = std::clamp((rowSpacing + row->GetHeight()) * static_cast<float>(GetRowIndex(row)), 0.0f, end);
     const float duration = std::abs(to - from) / C::PIXEL_PER_UNIT / scrollSpeed;

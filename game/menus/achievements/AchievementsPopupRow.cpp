@@ -74,7 +74,11 @@ void AchievementsPopupRow::Init(Ref<Achievement> shown, bool showCurrentStageGoa
     previousStage = previous ? *previous : currentStage;
     shownGoal = next && !showCurrentStageGoalAsTarget ? next->goal : currentStage.goal;
 
-    for (const Ref<AchievementStar>& star : Stars()) star->Object()->SetActive(achievement->stages.size() > 1);
+    const bool staged = achievement->stages.size() > 1;
+    for (const Ref<AchievementStar>& star : Stars()) {
+        star->Object()->SetActive(staged);
+        if (staged) star->Init(this);
+    }
 }
 
 void AchievementsPopupRow::UpdateState(bool forceUnlocked)

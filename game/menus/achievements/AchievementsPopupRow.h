@@ -4,6 +4,7 @@
 
 namespace qs {
 
+class AchievementsPopupRow;
 class Image;
 class Text;
 
@@ -12,11 +13,14 @@ class AchievementStar : public Component {
 public:
     static void Describe(Schema<AchievementStar>& schema);
 
+    /// Joins the row that shows it.
+    void Init(Ref<AchievementsPopupRow> shownIn) { row = std::move(shownIn); }
     void Unlock(bool instant);
     void OnUnlockAnimationEnd();
     bool IsAnimating() const { return isAnimating; }
 
 private:
+    Ref<AchievementsPopupRow> row;
     bool isAnimating = false;
 };
 

@@ -36,12 +36,11 @@ void RateUsPopup::OnFirstFrame()
 void RateUsPopup::Open(const std::string& title, const std::string& confirmButtonText)
 {
     if (DownloadManager::NoConnectionDetected()) return;
+    for (const Ref<Root::Button>& star : rateStars) star->background->SetPicture(notHighlightedStarSprite);
     titleText->SetText(title);
     confirmButton->text->SetText(confirmButtonText);
     Open();
-    // Taken once only: at a later opening the first star may still be lit.
-    if (!notHighlightedBackgroundColor) notHighlightedBackgroundColor = rateStars.at(0)->background->GetColor();
-    Highlight(0);
+    notHighlightedBackgroundColor = rateStars.at(0)->background->GetColor();
 }
 
 void RateUsPopup::ChooseRate(int newRate)
@@ -55,7 +54,7 @@ void RateUsPopup::Highlight(int stars)
     for (int i = 0; i < Count(rateStars); ++i) {
         const bool lit = i < stars;
         rateStars[i]->background->SetPicture(lit ? highlightedStarSprite : notHighlightedStarSprite);
-        rateStars[i]->background->SetColor(lit ? Color() : notHighlightedBackgroundColor.value_or(Color()));
+        rateStars[i]->background->SetColor(lit ? Color() : notHighlightedBackgroundColor);
     }
 }
 
@@ -63,6 +62,7 @@ void RateUsPopup::Confirm()
 {
     if (!StaysOpen()) return;
     if (chosenRate >= satisfyingRate) OnSatisfyingRateChosen();
+    else OnUnsatisfyingRateChosen();
     Close();
 }
 

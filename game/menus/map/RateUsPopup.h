@@ -25,6 +25,8 @@ public:
 private:
     void Highlight(int stars);
     void OnSatisfyingRateChosen() const;
+    /// A low rating leads nowhere.
+    void OnUnsatisfyingRateChosen() const {}
 
     Ref<Text> titleText;
     std::vector<Ref<Root::Button>> rateStars;
@@ -35,7 +37,8 @@ private:
 
     /// It outlasts a closing.
     int chosenRate = 0;
-    std::optional<Color> notHighlightedBackgroundColor;
+    /// The first star's colour as the popup opens.
+    Color notHighlightedBackgroundColor;
 };
 
 } // namespace qs

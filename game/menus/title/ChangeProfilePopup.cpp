@@ -24,14 +24,16 @@ void ChangeProfilePopup::Describe(Schema<ChangeProfilePopup>& schema)
         .Field("newProfileButton", &ChangeProfilePopup::newProfileButton)
         .Field("deleteProfileButton", &ChangeProfilePopup::deleteProfileButton)
         .Field("okButton", &ChangeProfilePopup::okButton)
-        .Operation("OnClickResetButton", &ChangeProfilePopup::OnClickResetButton);
+        .Operation("OnClickResetButton", &ChangeProfilePopup::OnClickResetButton)
+        .Operation("OnClickDeleteProfile",
+                   static_cast<void (ChangeProfilePopup::*)(int)>(&ChangeProfilePopup::OnClickDeleteProfile));
 }
 
 void ChangeProfilePopup::OnFirstFrame()
 {
     Popup::OnFirstFrame();
     okButton->onClick.Add(this, &ChangeProfilePopup::OnClickOkButton);
-    deleteProfileButton->onClick.Add(this, &ChangeProfilePopup::OnClickDeleteProfile);
+    deleteProfileButton->onClick.Add(this, [this] { OnClickDeleteProfile(); });
     // That popup closes this one as it opens.
     newProfileButton->onClick.Add(this, [] { M::UI()->newProfilePopup->Open(); });
 }

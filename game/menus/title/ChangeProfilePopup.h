@@ -22,6 +22,9 @@ public:
     void OnClickProfile(int place);
     void OnClickOkButton();
     void OnClickDeleteProfile();
+    /// For a delete control on a place itself. A profile goes only by the button below, after the question, so this
+    /// does nothing.
+    void OnClickDeleteProfile(int) {}
     void OnClickResetButton() { Close(); }
 
 private:

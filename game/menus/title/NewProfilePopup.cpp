@@ -78,7 +78,7 @@ bool NewProfilePopup::Escape()
 
 void NewProfilePopup::Update()
 {
-    // On a selected button the key presses that.
+    // On a selected button the key presses that button alone: Return on Cancel must not make the profile as well.
     const Ref<SceneObject> selected = EventSystem::Current().Selected();
     if (selected && selected != nameInput->Object()) return;
     if (Input::Keyboard(Key::Return).down || Input::Keyboard(Key::KeypadEnter).down) Accept();

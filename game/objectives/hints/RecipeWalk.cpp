@@ -194,6 +194,7 @@ Ref<ItemMaker> HintSearch::GetFirstStepToRestock(const Step& step, Priority& pri
     const Ref<ItemMaker> supplier = GetRestockingItemMaker(step.maker, stock);
     if (!supplier) return {};
     const Step supply(supplier, *RecipeFor(supplier->recipes, stock));
+    // With the supplier's input already in hand the supplier itself is the next click, or the hint would fall silent.
     return supply.CanBegin() ? supplier : GetFirstStepItemMaker(supply.input, priority, 1, depth + 1);
 }
 

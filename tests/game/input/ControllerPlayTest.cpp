@@ -277,6 +277,19 @@ TEST_P(WithoutPointerTest, ANewPlayerGoesFromTheTitleThroughTheFirstDayAndBackTo
 INSTANTIATE_TEST_SUITE_P(, WithoutPointerTest, testing::Bool(),
                          [](const auto& which) { return which.param ? "Pad" : "Keyboard"; });
 
+TEST_F(ControllerPlayTest, ReturnOnTheCancelButtonOfTheNamePopupMakesNoProfile)
+{
+    // Typed on the keyboard, then steered on the pad: Return then presses the selected button and nothing else.
+    BootAs("Ada");
+    Choose({"MainMenu/Profiles", "Actions/New"});
+    ASSERT_TRUE(Play("type Bea\nwait 0.1"));
+    ASSERT_TRUE(SteerTo(FindObject("Answers/Back")));
+    ASSERT_TRUE(Play("key enter\nwait 0.8"));
+    EXPECT_EQ(M::PP()->GetSlotsCount(), 1);
+    EXPECT_TRUE(IsShown("ChangeProfile"));
+    EXPECT_FALSE(IsShown("NewProfile"));
+}
+
 TEST_F(ControllerPlayTest, EveryControlOfEveryMenuCanBeReached)
 {
     BootAs("Ada");

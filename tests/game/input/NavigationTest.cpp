@@ -1,5 +1,6 @@
 #include "tests/game/input/ControllerTest.h"
 
+#include "engine/physics/Collider.h"
 #include "game/input/navigation/SelectableStation.h"
 
 namespace qs {
@@ -57,6 +58,25 @@ TEST_F(NavigationTest, LinksSkipWhatCannotBeSelectedAndLookSideways)
         {"A", E, "B"}, {"A", N, "C"}, {"A", S, ""}, {"A", W, "C"}, {"B", E, "B"}, {"B", S, "C"}, {"C", N, ""}};
     for (const auto& [from, direction, to] : cases)
         EXPECT_EQ(NeighbourOf(from, direction), to) << from << " " << EnumName(direction);
+}
+
+TEST_F(NavigationTest, ASlotThatWentOutOfUseTakesItsFrameAlongWhenTheSelectionLeaves)
+{
+    Start(R"(
+- name: Lamp
+  components: [BoxCollider, SelectableObject, SelectableSlot: {neighbourE: Kettle, selectionFrame: ./Frame}]
+  children: [{name: Frame, active: false}]
+- {name: Kettle, position: [3, 0], components: [SelectableObject, SelectableSlot: {neighbourW: Lamp}]})");
+    const Slot lamp = Get<SelectableSlot>("Lamp");
+    lamp->Select(true);
+    ASSERT_TRUE(IsShown("Lamp/Frame"));
+
+    // As a map moves its selection on.
+    Get<BoxCollider>("Lamp")->SetEnabled(false);
+    lamp->Select(false);
+    Get<SelectableSlot>("Kettle")->Select(true);
+    RunFrames(1);
+    EXPECT_FALSE(IsShown("Lamp/Frame"));
 }
 
 TEST_F(NavigationTest, AStationGivesEachInteractionAButtonAndAHint)

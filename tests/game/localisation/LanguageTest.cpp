@@ -119,6 +119,38 @@ TEST_F(LanguageTest, ATextKeepsItsKeyAndItsOwnLookThroughBeingHiddenAndShown)
     EXPECT_EQ(text->FontSize(), 40);
 }
 
+TEST_F(LanguageTest, ADynamicTextTranslatesEveryKeyWrittenIntoItEvenTheSameOneAgain)
+{
+    // A popup that opens again for the same thing writes the key it showed last time.
+    Boot();
+    const Ref<Text> text = AddText("SkinableText: {text: ui_yes}, Translator: {type: Dynamic}");
+    RunFrames(1);
+    for (const char* key : {"ui_no", "ui_no", "ui_yes"}) {
+        text->SetText(key);
+        RunFrames(1);
+        EXPECT_EQ(text->GetText(), Translate(key)) << key;
+    }
+}
+
+TEST_F(LanguageTest, ChoosingTheLanguageInUseReadsItsTablesAgainButLeavesTheTextsAsTheyAre)
+{
+    WriteContent("templates/Sample.yaml", R"(
+name: Sample
+children:
+  - {name: Dynamic, template: UI/Text, components: [SkinableText: {text: ui_yes}, Translator: {type: Dynamic}]}
+  - {name: Static, template: UI/Text, components: [SkinableText: {text: ui_no}]}
+)");
+    Boot();
+    Instantiate(LoadTemplate("Sample"), FindObject("Interface/Popups"));
+    const Ref<Text> dynamic = Get<Text>("Sample/Dynamic"), fixed = Get<Text>("Sample/Static");
+    RunFrames(1);
+    WriteSheet("QuaysideTexts/en", "#id | #value\nui_yes | Aye\nui_no | Nay");
+    Choose(Language::en);
+    EXPECT_EQ(Translate("ui_yes"), "Aye");
+    EXPECT_EQ(dynamic->GetText(), "Yes");
+    EXPECT_EQ(fixed->GetText(), "No");
+}
+
 TEST_F(LanguageTest, APictureFollowsTheLanguageThatHasAVersionOfIt)
 {
     WriteContent("templates/Sample.yaml", R"(

@@ -1,5 +1,6 @@
 #include "engine/base/Strings.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Scrollbar.h"
 #include "game/core/ConfigManager.h"
 #include "game/level/TimelineType.h"
@@ -167,6 +168,22 @@ TEST_F(AchievementsTest, TheListCatchesUpWithTheRecordsAndShowsEveryUnseenStage)
     ASSERT_TRUE(Play("wait 0.6\nclick Achievements/Panel/Content/List"));
     EXPECT_TRUE(M::UI()->achievementsPopup->scrollbar->Interactable());
     EXPECT_TRUE(RunUntil([] { return Unseen() == 0; }, 1.5s));
+}
+
+TEST_F(AchievementsTest, TheTourTakesTheLastRowTowardsTheTopAndTheListSettlesAtItsEnd)
+{
+    All().back()->Score(1, false);
+    ASSERT_EQ(Unseen(), 1);
+    M::UI()->achievementsPopup->Open();
+    const Ref<RectTransform> rows = Get<RectTransform>("Achievements/Panel/Content/List/View/Rows");
+    float furthest = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        RunFrames(1);
+        furthest = std::max(furthest, rows->AnchoredPosition().y);
+    }
+    EXPECT_EQ(Unseen(), 0);
+    EXPECT_GT(furthest, rows->AnchoredPosition().y + 10);
+    EXPECT_LE(furthest, rows->Height());
 }
 
 TEST_F(AchievementsTest, TheAlbumShowsTheMomentsReachedAndIsItselfAnAchievement)

@@ -40,6 +40,18 @@ TEST_F(SummaryPopupTest, FillsTheStarsUpToTheScoreAndDropsOnlyNewCoins)
     EXPECT_EQ(Part("Star2/Coin")->Alpha(), 1);
 }
 
+TEST_F(SummaryPopupTest, TheShowMayMarkTheEndOfEachStar)
+{
+    WriteContent("animators/StarEnds.yaml", "states: {Shown: {events: {0.1: StarAnimationFinished Star1}}}");
+    WriteContent("templates/StarEnds.yaml", "{name: StarEnds, components: [Animator: {controller: StarEnds}]}");
+    StartEmptyDay({}, 3);
+    FinishDay(160);
+    Instantiate(LoadTemplate("StarEnds"), FindObject("Summary/Panel"));
+    RunFor(0.5s);
+    EXPECT_EQ(TakeFaults(), 0);
+    EXPECT_TRUE(Shows("Popups/Summary"));
+}
+
 TEST_F(SummaryPopupTest, AfterAnOutroTheSceneButtonsLeaveWithIt)
 {
     StartEmptyDay({.outro = "#event | #delay\nFADEOUT\nFADEIN"}, 3);

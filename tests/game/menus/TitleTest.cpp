@@ -179,6 +179,13 @@ TEST_F(TitleTest, OnlyAGoodRatingLeadsToTheStore)
     EXPECT_FALSE(isLit(stars + "Star1"));
     Click({stars + "Star4", confirm});
     EXPECT_THAT(TakeLinks(), ElementsAre("appstream://org.quayside.game"));
+
+    // An unlit star takes the colour that the first star has as the popup opens.
+    const Color dim{0.6f, 0.6f, 0.6f};
+    Get<Image>(stars + "Star1")->SetColor(dim);
+    open();
+    Click({stars + "Star1"});
+    EXPECT_EQ(Get<Image>(stars + "Star2")->GetColor(), dim);
 }
 
 using SettingsTest = MenuTest;
