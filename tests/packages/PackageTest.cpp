@@ -2,6 +2,7 @@
 #include "engine/base/Strings.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
+#include "engine/text/Font.h"
 #include "engine/ui/controls/Slider.h"
 #include "game/core/C.h"
 #include "game/core/MainManager.h"
@@ -196,6 +197,22 @@ TEST_F(PackageTest, EveryLevelMenuAndFontFindsAllItNeedsInItsBundles)
         EXPECT_EQ(Count(M::LGM()->fonts), 1);
     }
     EXPECT_FALSE(Content::Exists("Fonts/Japanese/Japanese.yaml"));
+}
+
+TEST_F(PackageTest, ALanguageWithoutAFontOfItsOwnKeepsTheFontsItHas)
+{
+    Open();
+    const auto loadFonts = [this](C::SupportedLanguages language) {
+        M::MM()->StartRoutine(M::MM()->LoadLanguageFonts(language));
+        RunFor(1s);
+        M::MM()->UnloadFontAssetBundle();
+    };
+    loadFonts(C::SupportedLanguages::ja);
+    const std::vector<Asset<Font>> japanese = M::LGM()->fonts;
+    ASSERT_EQ(Count(japanese), 1);
+    loadFonts(C::SupportedLanguages::en);
+    EXPECT_EQ(M::LGM()->fonts, japanese);
+    EXPECT_TRUE(Content::Exists("Fonts/Japanese/Japanese.yaml"));
 }
 
 TEST_F(PackageTest, ANewVersionInsistsOnBothPackagesUnderOneBar)
