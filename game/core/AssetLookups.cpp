@@ -5,6 +5,7 @@
 #include "engine/render/Picture.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Font.h"
+#include "game/core/C.h"
 #include "game/core/ConfigManager.h"
 #include "game/core/M.h"
 #include "game/core/effects/AnimatorConfig.h"
@@ -20,8 +21,11 @@ using Bundles::Shelf;
 Routine MainManager::LoadLanguageFonts(C::SupportedLanguages language)
 {
     const std::string fontName = M::CFG()->languageConfig->GetFontNameByLanguage(language);
-    const std::string bundleName = "ab_font_" + fontName;
-    co_await Bundles::RequestAssetBundle(bundleName, Shelf::Fonts);
+    if (C::IF_LOAD_ASSETS_FROM_BUNDLES()) {
+        // A language without a font of its own is written in the default one, and keeps the fonts of the last.
+        if (fontName.empty()) co_return;
+        co_await Bundles::RequestAssetBundle("ab_font_" + fontName, Shelf::Fonts);
+    }
     M::LGM()->fonts = LoadAssetFolder<Font>(fontName.empty() ? "Fonts" : "Fonts/" + fontName);
 }
 

@@ -7,6 +7,7 @@
 #include "game/core/ConfigManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/M.h"
+#include "game/core/SheetFile.h"
 #include "game/data/BalanceManager.h"
 #include "game/data/LevelColumnSheets.h"
 #include "game/data/LevelSheet.h"
@@ -103,7 +104,7 @@ Routine MainManager::LoadLocation(LevelSheetData row)
 {
     const Ref<LoadingMenu> screen = M::UI()->loadingMenu;
     screen->ShowLoadingVisuals();
-    LoadLevelSheets(row);
+    co_await LoadLevelSheets(row);
 
     const float startTime = Time::Now();
     screen->ResetProgressBar();
@@ -125,30 +126,41 @@ Routine MainManager::LoadLocation(LevelSheetData row)
     HandOver(row, templates);
 }
 
-void MainManager::LoadLevelSheets(const LevelSheetData& row)
+Routine MainManager::LoadLevelSheets(LevelSheetData row)
 {
     const std::string number = std::to_string(LevelNo());
     const auto gameplayFile = [&](const std::string& worksheet) {
-        return SheetReader::GetWWW(row.gameplayDoc, worksheet);
+        return SheetFile::Start(row.gameplayDoc, worksheet);
     };
-    const auto timeline = [](const CustomWWW& file) {
+    const SheetFile::Reads reads{gameplayFile(number),
+                                 SheetFile::Start(row.storyDoc, "Intro " + number),
+                                 SheetFile::Start(row.storyDoc, "Outro " + number),
+                                 gameplayFile("Orders"),
+                                 gameplayFile("Customers"),
+                                 gameplayFile("OrderTargets"),
+                                 gameplayFile("Critter"),
+                                 gameplayFile("LevelModifiers")};
+    co_await SheetFile::AwaitAll(reads);
+
+    const auto file = [&](int index) -> const SheetFile& { return reads[index]->result; };
+    const auto timeline = [&](int index) {
         const auto sheet = std::make_shared<TimelineSheet>();
-        SheetReader::LoadSheet(file, *sheet);
+        SheetReader::LoadSheet(file(index), *sheet);
         return sheet;
     };
-    const auto chances = [&](const std::string& worksheet) {
+    const auto chances = [&](int index, const std::string& worksheet) {
         const std::string label = SheetName(fmt::format("GameplayDocument({})", levelID), worksheet);
-        return std::make_shared<ChanceSheet>(gameplayFile(worksheet), number, label);
+        return std::make_shared<ChanceSheet>(file(index), number, label);
     };
 
-    gameplaySheet = timeline(gameplayFile(number));
-    introSheet = timeline(SheetReader::GetWWW(row.storyDoc, "Intro " + number));
-    outroSheet = timeline(SheetReader::GetWWW(row.storyDoc, "Outro " + number));
-    orderSheet = chances("Orders");
-    customerSheet = chances("Customers");
-    orderTargetsSheet = std::make_shared<qs::OrderTargetsSheet>(gameplayFile("OrderTargets"), number);
-    critterSheet = std::make_shared<qs::CritterSheet>(gameplayFile("Critter"), number);
-    levelModifiersSheet = std::make_shared<qs::LevelModifiersSheet>(gameplayFile("LevelModifiers"), number);
+    gameplaySheet = timeline(0);
+    introSheet = timeline(1);
+    outroSheet = timeline(2);
+    orderSheet = chances(3, "Orders");
+    customerSheet = chances(4, "Customers");
+    orderTargetsSheet = std::make_shared<qs::OrderTargetsSheet>(file(5), number);
+    critterSheet = std::make_shared<qs::CritterSheet>(file(6), number);
+    levelModifiersSheet = std::make_shared<qs::LevelModifiersSheet>(file(7), number);
 }
 
 Routine MainManager::LoadScenesUnderBar(const LevelSheetData& row, float startTime, float& shownProgress)

@@ -13,12 +13,12 @@
 #include "game/core/IPublishingManager.h"
 #include "game/core/M.h"
 #include "game/core/MainConfig.h"
+#include "game/core/SheetFile.h"
 #include "game/core/effects/VFXManager.h"
 #include "game/data/BalanceSheet.h"
 #include "game/data/LevelSheet.h"
 #include "game/data/PlayerProfile.h"
 #include "game/data/Sheet.h"
-#include "game/data/SheetReader.h"
 #include "game/input/InputManager.h"
 #include "game/localisation/LangManager.h"
 #include "game/localisation/LanguageConfig.h"
@@ -178,30 +178,45 @@ Routine MainManager::LoadConfigScene()
 
 Routine MainManager::LoadMainSheets()
 {
-    const auto read = []<class T>(Shared<T>& sheet, const std::string& worksheet) {
-        const CustomWWW file = SheetReader::GetWWW(Config()->mainDocument, worksheet);
-        sheet = std::make_shared<T>(file, SheetName("MainDocument", worksheet));
-    };
+    // The translations are read beside the main sheets, and made first.
+    const std::string code = C::GetLanguageName(C::LANGUAGE());
+    const SheetFile::Reads languages = ReadLangSheets(code);
+    const std::string document = Config()->mainDocument;
+    const std::vector<std::string> worksheets{Config()->mainWorksheet, Config()->levelsWorksheet,
+                                              Config()->balanceWorksheet};
+    SheetFile::Reads reads = languages;
+    for (const std::string& worksheet : worksheets) reads.push_back(SheetFile::Start(document, worksheet));
+    co_await SheetFile::AwaitAll(reads);
 
-    co_await LoadLangSheets();
-    read(mainSheet, Config()->mainWorksheet);
-    read(levelSheet, Config()->levelsWorksheet);
-    read(balanceSheet, Config()->balanceWorksheet);
+    MakeLangSheets(languages, code);
+    const auto file = [&](int index) -> const SheetFile& { return reads[languages.size() + index]->result; };
+    const auto label = [&](int index) { return SheetName("MainDocument", worksheets[index]); };
+    mainSheet = std::make_shared<qs::MainSheet>(file(0), label(0));
+    levelSheet = std::make_shared<qs::LevelSheet>(file(1), label(1));
+    balanceSheet = std::make_shared<qs::BalanceSheet>(file(2), label(2));
 }
 
 Routine MainManager::LoadLangSheets()
 {
     const std::string code = C::GetLanguageName(C::LANGUAGE());
-    const auto read = [&](const std::string& document, const char* role) {
-        return std::make_shared<Sheet>(SheetReader::GetWWW(document, code), SheetName(role, code));
-    };
+    const SheetFile::Reads reads = ReadLangSheets(code);
+    co_await SheetFile::AwaitAll(reads);
+    MakeLangSheets(reads, code);
+}
 
+std::vector<std::shared_ptr<const Task<SheetFile>>> MainManager::ReadLangSheets(const std::string& code)
+{
     const Ref<LanguageConfig> config = M::CFG()->languageConfig;
-    projectLangSheet = read(config->langDocument, "LangDocument");
-    commonLangSheet = read(config->commonLangDocument, "CommonLangDocument");
+    return {SheetFile::Start(config->langDocument, code), SheetFile::Start(config->commonLangDocument, code)};
+}
+
+void MainManager::MakeLangSheets(const std::vector<std::shared_ptr<const Task<SheetFile>>>& reads,
+                                 const std::string& code)
+{
+    projectLangSheet = std::make_shared<Sheet>(reads[0]->result, SheetName("LangDocument", code));
+    commonLangSheet = std::make_shared<Sheet>(reads[1]->result, SheetName("CommonLangDocument", code));
     M::LANG()->SetTranslations(projectLangSheet->rows);
     M::LANG()->SetCommonTranslations(commonLangSheet->rows);
-    co_return;
 }
 
 Routine MainManager::LoadSpawnedObjectsScene()

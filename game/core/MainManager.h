@@ -21,8 +21,10 @@ class MainSheet;
 class OrderTargetsSheet;
 class Picture;
 class Sheet;
+struct SheetFile;
 class TimelineSheet;
 struct LevelSheetData;
+template <class T> struct Task;
 enum class TimelineType;
 namespace C {
 enum class SupportedLanguages;
@@ -160,6 +162,9 @@ private:
     Routine LoadSpawnedObjectsScene();
     Routine UnloadSpawnedObjectsScene();
     void QueueStartingContents();
+    /// The two sheets of the language of that code, which `MakeLangSheets` then hands to the translations.
+    std::vector<std::shared_ptr<const Task<SheetFile>>> ReadLangSheets(const std::string& code);
+    void MakeLangSheets(const std::vector<std::shared_ptr<const Task<SheetFile>>>& reads, const std::string& code);
 
     // Switching, in ContentSwitch.cpp.
     Routine LoadGame(ContentType sourceContent, bool useFade);
@@ -175,7 +180,7 @@ private:
 
     // Locations, in LocationLoading.cpp.
     Routine LoadLocation(LevelSheetData row);
-    void LoadLevelSheets(const LevelSheetData& row);
+    Routine LoadLevelSheets(LevelSheetData row);
     Routine LoadScenesUnderBar(const LevelSheetData& row, float startTime, float& shownProgress);
     Routine PreloadActors(const LocationTemplates& templates, float currentProgressOnStart);
     void SpawnLevel(const LevelSheetData& row, const LocationTemplates& templates);

@@ -49,18 +49,24 @@ void OfferRetry()
 
 } // namespace
 
-CustomWWW GetWWW(const std::string& document, const std::string& worksheet, bool forceOffline)
+std::string WorksheetPath(const std::string& document, const std::string& worksheet, bool forceOffline)
 {
     if (C::IF_ONLINE_MODE() && !forceOffline) {
         M::DM()->LogWarning("Online sheets are not allowed in this build. Using the offline sheets instead.");
     }
-    return C::ReadFromFile(document + "/" + worksheet + ".json");
+    return document + "/" + worksheet + ".json";
+}
+
+CustomWWW GetWWW(const std::string& document, const std::string& worksheet, bool forceOffline)
+{
+    return C::ReadFromFile(WorksheetPath(document, worksheet, forceOffline));
 }
 
 void LoadSheet(SheetText sheet, ISheetTarget& targetSheet)
 {
-    std::string error;
-    if (const std::optional<Json> json = C::DeserializeJson(sheet.json, &error)) {
+    std::string error(sheet.error);
+    const std::optional<Json> parsedHere = sheet.parsed ? std::nullopt : C::DeserializeJson(sheet.json, &error);
+    if (const std::optional<Json>& json = sheet.parsed ? *sheet.parsed : parsedHere) {
         LoadSheetFromJSON(targetSheet, *json);
     } else if (!sheet.json.empty() || !sheet.file.empty()) {
         // A missing sheet can be on purpose; a damaged one never is.

@@ -25,6 +25,8 @@ private:
 /// Reads worksheets: `<document>/<worksheet>.json`, whose first row names the columns. See docs/formats/sheets.md.
 namespace SheetReader {
 
+/// The worksheet's file among the read-only data. There are no online sheets in this build, and asking for them warns.
+std::string WorksheetPath(const std::string& document, const std::string& worksheet, bool forceOffline = false);
 CustomWWW GetWWW(const std::string& document, const std::string& worksheet, bool forceOffline = false);
 /// A text that is no worksheet leaves the target empty, and is reported unless it is empty and from no file.
 void LoadSheet(SheetText sheet, ISheetTarget& targetSheet);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/assets/Json.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,12 +12,15 @@ namespace qs {
 /// The cells of a worksheet's row, as texts. Trailing empty cells may be left out.
 using SheetRow = std::vector<std::string>;
 
-/// A worksheet's JSON, and the file it came from, if any, for messages.
+/// A worksheet's JSON, and the file it came from, if any, for messages. When the text was parsed beforehand, away from
+/// the main thread, `parsed` holds the outcome and `error` says why it is none.
 struct SheetText {
     SheetText(const char* json) : json(json) {}
     SheetText(const std::string& json, std::string_view file = {}) : json(json), file(file) {}
 
     std::string_view json, file;
+    const std::optional<Json>* parsed = nullptr;
+    std::string_view error;
 };
 
 /// What `SheetReader` reads a worksheet into.

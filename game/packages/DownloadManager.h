@@ -69,7 +69,8 @@ private:
     Routine Save(std::shared_ptr<const std::string> data, std::string fileName);
     static bool CheckAvailableSpace(std::uint64_t requiredSpace);
     void ShowProgress(std::uint64_t unsavedBytes);
-    void FailToDownload(const std::string& message);
+    /// The message goes to the event log, the reason only to the console.
+    void FailToDownload(const std::string& message, const std::string& reason);
     void FailToSave(const std::string& file, const std::string& reason);
     bool IsInterrupted() const { return abortRequested || encounteredErrorType != ErrorType::None; }
     void CleanupDownload();

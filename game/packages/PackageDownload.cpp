@@ -1,6 +1,7 @@
 #include "game/packages/DownloadManager.h"
 
 #include "engine/assets/Bundle.h"
+#include "engine/base/Console.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Download.h"
 #include "engine/platform/Files.h"
@@ -78,15 +79,14 @@ Routine DownloadManager::ReadBundleList(std::string packageUrl)
         co_await RealSeconds(downloadWaitForSeconds);
         if (abortRequested) co_return;
     }
-    if (list.HasFailed())
-        co_return FailToDownload(fmt::format("Failed to read content file: {} ({})", url, list.Error()));
+    if (list.HasFailed()) co_return FailToDownload("Failed to read content file: " + url, list.Error());
 
     for (std::string& name : Split(list.TakeBody(), '\n')) {
         if (name.ends_with('\r')) name.pop_back();
         if (!name.empty()) fileNamesToDownload.push_back(std::move(name));
     }
     if (!std::ranges::all_of(fileNamesToDownload, Bundles::IsPlainName)) {
-        FailToDownload(fmt::format("Failed to read content file: {} (a line is no bundle name)", url));
+        FailToDownload("Failed to read content file: " + url, "a line is no bundle name");
     }
 }
 
@@ -99,15 +99,14 @@ Routine DownloadManager::DownloadAssetBundle(std::string bundleName, std::string
         ShowProgress(bundle.BytesReceived() + manifest.BytesReceived());
     }
     for (const Download* request : {&bundle, &manifest}) {
-        if (request->HasFailed())
-            co_return FailToDownload(fmt::format("Download error: {} ({})", url, request->Error()));
+        if (request->HasFailed()) co_return FailToDownload("Download error: " + url, request->Error());
     }
 
     // A hotel's log-in page arrives with every sign of success, and would count as installed for good.
     const auto bundleData = std::make_shared<const std::string>(bundle.TakeBody());
     const std::shared_ptr<Task<bool>> soundness = CheckInBackground(bundleData);
     co_await soundness;
-    if (!soundness->result) co_return FailToDownload(fmt::format("Download error: {} (the bundle is damaged)", url));
+    if (!soundness->result) co_return FailToDownload("Download error: " + url, "the bundle is damaged");
 
     const auto manifestData = std::make_shared<const std::string>(manifest.TakeBody());
     const std::string manifestName = bundleName + manifestExtension;
@@ -138,10 +137,12 @@ void DownloadManager::ShowProgress(std::uint64_t unsavedBytes)
     M::UI()->downloadPopup->SetProgress(currentDownloadProgress, false);
 }
 
-void DownloadManager::FailToDownload(const std::string& message)
+void DownloadManager::FailToDownload(const std::string& message, const std::string& reason)
 {
     encounteredErrorType = ErrorType::Download;
     M::DM()->LogError(message);
+    // The event log names only the address; why it failed is for whoever looks into it.
+    Console::Warning("{} ({})", message, reason);
 }
 
 void DownloadManager::FailToSave(const std::string& file, const std::string& reason)

@@ -2,6 +2,7 @@
 #include "engine/base/Strings.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
+#include "engine/text/Font.h"
 #include "engine/ui/controls/Slider.h"
 #include "game/core/C.h"
 #include "game/core/MainManager.h"
@@ -198,6 +199,22 @@ TEST_F(PackageTest, EveryLevelMenuAndFontFindsAllItNeedsInItsBundles)
     EXPECT_FALSE(Content::Exists("Fonts/Japanese/Japanese.yaml"));
 }
 
+TEST_F(PackageTest, ALanguageWithoutAFontOfItsOwnKeepsTheFontsItHas)
+{
+    Open();
+    const auto loadFonts = [this](C::SupportedLanguages language) {
+        M::MM()->StartRoutine(M::MM()->LoadLanguageFonts(language));
+        RunFor(1s);
+        M::MM()->UnloadFontAssetBundle();
+    };
+    loadFonts(C::SupportedLanguages::ja);
+    const std::vector<Asset<Font>> japanese = M::LGM()->fonts;
+    ASSERT_EQ(Count(japanese), 1);
+    loadFonts(C::SupportedLanguages::en);
+    EXPECT_EQ(M::LGM()->fonts, japanese);
+    EXPECT_TRUE(Content::Exists("Fonts/Japanese/Japanese.yaml"));
+}
+
 TEST_F(PackageTest, ANewVersionInsistsOnBothPackagesUnderOneBar)
 {
     ReplaceFile(UserFolder() / "AssetsVersion/demo.txt", "1.0\r\n");
@@ -234,26 +251,34 @@ TEST_F(PackageTest, ANewVersionInsistsOnBothPackagesUnderOneBar)
 
 TEST_F(PackageTest, AFailedDownloadIsExplainedLeavesNothingBrokenAndCanBeTriedAgain)
 {
+    const std::string package = host.Address() + "1.0/demo/" + C::ASSET_BUNDLES_DIR;
+    const std::string list = "Failed to read content file: " + package + "/content.txt";
+    const std::string bundle = "Download error: " + package + "/" + demoScene;
+    // The event log names the address alone, and the console tells why.
+    const auto expectFailure = [&](const std::string& logged, const std::string& reason) {
+        ExpectFailure("ui_download_error_download", logged + "\n");
+        EXPECT_THAT(TakeProblems(), testing::AllOf(HasSubstr(logged + " ("), HasSubstr(reason)));
+    };
     Open();
-    ExpectFailure("ui_download_error_download", "Failed to read content file: " + host.Address() + "1.0/demo/");
+    expectFailure(list, "");
     host.Start();
 
-    const std::tuple<Mishap, std::string, std::string, std::string> cases[] = {
-        {Mishap::NotFound, "content.txt", "", "Failed to read content file: "},
-        {Mishap::CutShort, "content.txt", "", "Failed to read content file: "},
-        {Mishap::NotFound, demoScene, "", "Download error: "},
-        {Mishap::NotFound, demoScene + ".manifest", "", "Download error: "},
-        {Mishap::CutShort, demoScene, "", "Download error: "},
-        {Mishap::OtherBody, demoScene, "<html>Please log in</html>", "damaged"},
-        {Mishap::OtherBody, "content.txt", "../preferences.json\n", "no bundle name"},
-        {Mishap::OtherBody, "content.txt", "ab_2_1\n/etc/passwd\n", "no bundle name"},
-        {Mishap::OtherBody, "content.txt", "a\\b", "no bundle name"},
-        {Mishap::OtherBody, "content.txt", "..", "no bundle name"},
+    const std::tuple<Mishap, std::string, std::string, std::string, std::string> cases[] = {
+        {Mishap::NotFound, "content.txt", "", list, ""},
+        {Mishap::CutShort, "content.txt", "", list, ""},
+        {Mishap::NotFound, demoScene, "", bundle, ""},
+        {Mishap::NotFound, demoScene + ".manifest", "", bundle, ""},
+        {Mishap::CutShort, demoScene, "", bundle, ""},
+        {Mishap::OtherBody, demoScene, "<html>Please log in</html>", bundle, "damaged"},
+        {Mishap::OtherBody, "content.txt", "../preferences.json\n", list, "no bundle name"},
+        {Mishap::OtherBody, "content.txt", "ab_2_1\n/etc/passwd\n", list, "no bundle name"},
+        {Mishap::OtherBody, "content.txt", "a\\b", list, "no bundle name"},
+        {Mishap::OtherBody, "content.txt", "..", list, "no bundle name"},
     };
-    for (const auto& [mishap, pathEnd, body, logged] : cases) {
+    for (const auto& [mishap, pathEnd, body, logged, reason] : cases) {
         SCOPED_TRACE(pathEnd + " " + body);
         host.Arrange(mishap, pathEnd, body);
-        ExpectFailure("ui_download_error_download", logged);
+        expectFailure(logged, reason);
         EXPECT_FALSE(fs::exists(downloads / demoScene));
     }
     ExpectSuccess();
