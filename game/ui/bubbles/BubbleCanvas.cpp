@@ -164,12 +164,18 @@ void BubbleCanvas::AlignBubbles(bool onLateUpdate)
     }
 
     std::erase(bubbles, nullptr);
-    // One that waits to be used again keeps its room too, so that it can be shown again where it was.
+    std::vector<Ref<Bubble>> shown;
     std::vector<BubblePlacement> placements;
-    for (const Ref<Bubble>& bubble : bubbles) placements.push_back({AnchorOf(bubble), bubble->GetSize()});
+    for (const Ref<Bubble>& bubble : bubbles) {
+        // One that waits to be used again takes no room: it would push its speaker's next bubble off centre, onto
+        // the speaker's head, and the bubble would slide back once another speaker took the hidden one.
+        if (!bubble->Object()->IsActiveSelf()) continue;
+        shown.push_back(bubble);
+        placements.push_back({AnchorOf(bubble), bubble->GetSize()});
+    }
     const std::vector<Vec2> positions = AlignedBubblePositions(placements, RectTransform::Of(Object())->LocalRect());
-    for (int index = 0; index < Count(bubbles); ++index) {
-        bubbles[index]->SetPositions({positions[index], 0}, {placements[index].anchor, 0});
+    for (int index = 0; index < Count(shown); ++index) {
+        shown[index]->SetPositions({positions[index], 0}, {placements[index].anchor, 0});
     }
 }
 

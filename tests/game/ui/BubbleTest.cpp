@@ -132,13 +132,15 @@ TEST_F(BubbleTest, AThoughtCyclesThroughItsPictures)
     }
 }
 
-TEST_F(BubbleTest, TheOrderThatFollowsAThoughtStandsBesideItUntilTheThoughtIsTakenAgain)
+TEST_F(BubbleTest, TheOrderThatFollowsAThoughtStandsRightOverItsSpeakerAndStaysThere)
 {
+    // The hidden thought takes no room: pushed aside by it, the order would cover its speaker's head, and slide back
+    // once another speaker's thought took the hidden bubble.
     Bubbles()->ShowBubble(Speaker(), coffee, Thought, Bubble::TipType::Mind);
     const Ref<Bubble> order = Bubbles()->ShowBubble(Speaker(), coffee, Hearts);
     RunFor(1.5s);
     const float speaker = M::CM()->MainCamera()->WorldToScreen(Speaker()->BubblePoint()).x;
-    EXPECT_NEAR(OnScreen(order).max.x, speaker, 1);
+    EXPECT_NEAR(OnScreen(order).Center().x, speaker, 1);
 
     Bubbles()->ShowBubble(Speaker("Jonas"), coffee, Thought, Bubble::TipType::Mind);
     RunFor(1.5s);
