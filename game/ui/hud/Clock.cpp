@@ -29,6 +29,7 @@ void Clock::Init()
 {
     animator = GetComponent<Animator>();
     if (!animator) return;
+    animator->SetSpeed(1);
     animator->SetTrigger("Init");
     clockSpeed = 1 / std::max(M::LM()->currentTimeline->GetWholeTime() - 1, shortestCountdown);
 }

@@ -45,7 +45,7 @@ void Popup::Init()
 {
     animator = GetComponent<Animator>();
     isOpen = false;
-    Trigger("Reset");
+    if (Object()->IsActiveInScene()) Trigger("Reset");
     Object()->SetActive(false);
     if (systemMessageText) systemMessageText->SetText("");
 }
