@@ -12,6 +12,8 @@
 #include "game/ui/bubbles/BubbleSpeaker.h"
 #include "game/ui/popups/Popup.h"
 
+#include <fmt/format.h>
+
 namespace qs {
 namespace {
 

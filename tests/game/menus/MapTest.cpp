@@ -10,6 +10,8 @@
 #include "game/menus/map/ScenePreviewSlot.h"
 #include "game/ui/controls/Button.h"
 
+#include <fmt/format.h>
+
 namespace qs {
 namespace {
 
