@@ -19,10 +19,18 @@ std::optional<int> ParseOffset(std::string_view text)
     return IsMadeOf(text, "-0123456789") ? ParseInt(text) : std::nullopt;
 }
 
+/// Digits with an optional sign, and a point only between digits.
 std::optional<float> ParseDepth(std::string_view text)
 {
     if (text.empty()) return 0.0f;
-    return IsMadeOf(text, "-.0123456789") ? ParseFloat(text) : std::nullopt;
+    const std::string_view number = text.starts_with('-') ? text.substr(1) : text;
+    const std::size_t point = number.find('.');
+    const std::string_view whole = number.substr(0, point);
+    const std::string_view fraction = point == number.npos ? "0" : number.substr(point + 1);
+    if (whole.empty() || fraction.empty() || !IsMadeOf(whole, "0123456789") || !IsMadeOf(fraction, "0123456789")) {
+        return std::nullopt;
+    }
+    return ParseFloat(text);
 }
 
 } // namespace

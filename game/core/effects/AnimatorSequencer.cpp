@@ -2,6 +2,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/Schema.h"
+#include "game/core/M.h"
+#include "game/devtools/DebugManager.h"
 
 namespace qs {
 
@@ -21,9 +23,11 @@ void AnimatorSequencer::Describe(Schema<AnimatorSequencer>& schema)
 
 Routine AnimatorSequencer::Sequence()
 {
+    co_await Seconds(delay);
     for (const AnimatorTrigger& step : animatorTriggers) {
+        if (step.animator) step.animator->SetTrigger(step.trigger);
+        else M::DM()->LogWarning(Path() + ": no animator for the trigger \"" + step.trigger + "\"");
         co_await Seconds(delay);
-        step.animator->SetTrigger(step.trigger);
     }
 }
 

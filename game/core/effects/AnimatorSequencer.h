@@ -6,7 +6,7 @@ namespace qs {
 
 class Animator;
 
-/// From its first frame on, fires its triggers one after another, with a pause before each.
+/// From its first frame on, fires its triggers one after another, with a pause before the first and after each.
 class AnimatorSequencer : public Component {
 public:
     struct AnimatorTrigger {

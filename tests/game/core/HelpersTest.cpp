@@ -135,5 +135,20 @@ TEST_F(HelpersTest, AnimatorsAreSkinnedPacedAndTriggeredInTurn)
     EXPECT_NEAR(FindObject("Slow")->Position().x, 0.3f, 0.02f);
 }
 
+TEST_F(HelpersTest, ASequenceGoesOnPastAPairWithoutItsElement)
+{
+    WriteContent("animators/Skin.yaml", "{on: {go: Going}, states: {Waiting: {}, Going: {}}}");
+    Boot();
+    LoadScene(R"(
+- {name: B, components: [Animator: {controller: Skin}]}
+- name: Sequence
+  components: [AnimatorSequencer: {animatorTriggers: [{trigger: go}, {animator: /B, trigger: go}]}])");
+    TakeWarnings();
+
+    RunFor(0.6s);
+    EXPECT_EQ(Get<Animator>("B")->StateName(), "Going");
+    EXPECT_THAT(TakeWarnings(), testing::HasSubstr("Sequence"));
+}
+
 } // namespace
 } // namespace qs

@@ -107,6 +107,9 @@ TEST(PlaceTest, APlaceIsACellOfTheStoryGridWithAnOffset)
         {"A99999999999", false, {-15.6f, 23.4f, -1}},
         {"A1+(5)", false, {-15, 22.8f, 0}},
         {"A1+(", false, {-15, 22.8f, 0}},
+        {"A1+(0:0:)", true, {-15, 22.8f, 0}},
+        {"A1+(0:0:.5)", false, {-15, 22.8f, 0}},
+        {"A1+(0:0:5.)", false, {-15, 22.8f, 0}},
     };
     for (const auto& [place, understood, expected] : cases) {
         Vec3 location;

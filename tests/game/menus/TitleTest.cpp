@@ -208,6 +208,21 @@ TEST_F(SettingsTest, ChoicesOutlastARestart)
     EXPECT_EQ(Get<Slider>("Sound/Slider")->Value(), 0.5f);
 }
 
+TEST_F(TitleTest, TheSocialPageButtonIsThereOnlyWhenThePublisherShowsItAndOpensItsPage)
+{
+    for (const bool shown : {false, true}) {
+        Set(fmt::format("DefaultPublishingManager.showFabookButton={}", shown));
+        Set("DefaultPublishingManager.socialPageAddress=\"https://example.org/quayside\"");
+        BootAs("Ada");
+        Click({"MainMenu/Settings"});
+        ASSERT_EQ(IsShown("SocialPage"), shown);
+        if (shown) Click({"SocialPage"});
+        const std::vector<std::string> page{"https://example.org/quayside"};
+        EXPECT_EQ(TakeLinks(), shown ? page : std::vector<std::string>{});
+        Quit();
+    }
+}
+
 TEST_F(SettingsTest, PausesALevelThroughPagesAndDeclinedQuestions)
 {
     AddLevel({.gameplay = "#event | #delay\nENDLEVEL | 60"});
