@@ -171,6 +171,11 @@ TEST_F(DebugToolsTest, TheTimelinePanelShowsTheStateAndWorksItsSwitches)
     EXPECT_FALSE(Shown("DebugPanel"));
     EXPECT_EQ(Label("Status/Type") + Label("Status/Line") + Label("Status/State") + Label("PlayPause"),
               "IntroRow: 1Pause");
+    // The state's colour is the button's at rest, under the pointer and pressed; a controller's selection keeps its
+    // own.
+    const StateColors tinted = Get<Button>("PlayPause")->Colors();
+    EXPECT_EQ(tinted.normal, tinted.pressed);
+    EXPECT_NE(tinted.selected, tinted.normal);
     Do("click PlayPause\nclick More/Continue\nclick SceneFrame\nclick CommonFrame");
     EXPECT_EQ(Label("Status/State") + Label("PlayPause"), "NOT STARTEDPlay");
     EXPECT_EQ(Label("More/Continue"), "Continue on restart\nON");
@@ -192,6 +197,18 @@ TEST_F(DebugToolsTest, NextLevelGoesOnAndAfterTheLastToTheEnding)
     Do("click Jumps/NextLevel");
     EXPECT_EQ(M::MM()->GetContentType(), ContentType::CutsceneOutro);
     EXPECT_FALSE(Shown("TimelinePanel"));
+}
+
+TEST_F(DebugToolsTest, WhileTheNextLevelLoadsTheToolsLeaveItsTimelinesAlone)
+{
+    AddLevel(SlowLevel());
+    AddLevel(SlowLevel("9_2"));
+    StartLevel("9_1");
+    Do("key t\nclick Skip3\nclick PlayPause");
+    ASSERT_EQ(Place(), "Intro 3");
+    // The reload is of the level being left, and would skip the next one's first three blocks.
+    Do("click Jumps/NextLevel\nclick Jumps/Reload\nkey p");
+    EXPECT_EQ(M::MM()->LevelID() + Place(), "9_2Intro 0");
 }
 
 TEST_F(DebugToolsTest, TheDebugPanelGoesAnywhere)
