@@ -15,6 +15,7 @@
 #include "game/level/LevelManager.h"
 #include "game/level/Timeline.h"
 #include "game/menus/SummaryPopup.h"
+#include "game/menus/settings/SettingsPopup.h"
 #include "game/objectives/HintManager.h"
 #include "game/simulation/scoring/GameplayManager.h"
 #include "game/ui/UIManager.h"
@@ -267,6 +268,7 @@ TEST_F(DebugToolsTest, TheViewerReopensWhatItCanFiltersPagesAndCopies)
     Do("key v");
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_EQ(Preferences::GetText(C::VIEWER_ACTORS_KEY) + Preferences::GetText(C::VIEWER_SKELETONS_KEY), "Maren_2@7@");
+    EXPECT_EQ(TakeWarnings(), "The animation viewer has no actor template Actors/Nobody\n");
 
     const Ref<ScrollArea> cells = Get<ScrollArea>("AnimationRow/View");
     Do("click AnimationRow/Forward");
@@ -290,6 +292,15 @@ TEST_F(DebugToolsTest, TheViewerReopensWhatItCanFiltersPagesAndCopies)
     Do("click Controls/Close");
     EXPECT_FALSE(Shown("AnimationViewer"));
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(DebugToolsTest, TheViewerClosedOverAPausingPopupLeavesTheGameStill)
+{
+    StartLevel(SlowLevel());
+    M::UI()->settingsPopup->Open();
+    Do("key v\nkey v");
+    EXPECT_FALSE(M::DM()->IsAnimationViewerShown());
+    EXPECT_EQ(Time::Scale(), 0);
 }
 
 TEST_F(DebugToolsTest, TheLevelListShowsWhatWasWonAndStartsALevelPartWay)
