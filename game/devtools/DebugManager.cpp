@@ -58,7 +58,11 @@ void DebugManager::Describe(Schema<DebugManager>& schema)
         .Field("buttonTemplate", &DebugManager::buttonTemplate);
 }
 
-void DebugManager::OnCreated() { Preferences::Problem().Add(this, &DebugManager::LogWarning); }
+void DebugManager::OnCreated()
+{
+    // A preferences file that could not be read is set aside with the player's progress in it: the log says so.
+    Preferences::Problem().Add(this, &DebugManager::LogWarning);
+}
 
 void DebugManager::Init()
 {
@@ -112,14 +116,14 @@ void DebugManager::ShowDebugScreen(bool force)
 
 void DebugManager::ShowTimelineErrors()
 {
-    if (!debugScreen) return;
+    if (!debugScreen || !debugText) return LogWarning("The debug screen or its text is missing");
     debugText->SetText(Listed(timelineErrorLog, ""));
     debugScreen->SetActive(!timelineErrorLog.empty());
 }
 
 void DebugManager::OpenLogPopup()
 {
-    if (!debugPopup) return;
+    if (!debugPopup) return LogWarning("The LOG popup is missing");
     ConfirmationPopup::Action onConfirm;
     if (!errorLog.empty()) onConfirm = Callback([this] { ReloadMainSheets(); });
     debugPopup->Open(onConfirm, "LOG", Listed(errorLog, "ERROR: ") + Listed(warningLog, "WARNING: "), "X");

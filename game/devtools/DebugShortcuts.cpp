@@ -75,8 +75,6 @@ void DebugManager::OnContentLoaded(ContentType content)
 {
     debugMode = C::IF_DEBUG_MODE();
     if (content != ContentType::GamePlay) timelineControll->Object()->SetActive(false);
-    // Leaving for a menu in the middle of a reload would otherwise leave the keys dead.
-    if (content == ContentType::MainMenu || content == ContentType::MapMenu) resume = {};
 }
 
 void DebugManager::Update()

@@ -41,14 +41,17 @@ void LevelMenuRow::Describe(Schema<LevelMenuRow>& schema)
         .Field("racoon", &LevelMenuRow::racoon)
         .Field("diamond", &LevelMenuRow::diamond)
         .Field("levelLabel", &LevelMenuRow::levelLabel)
-        .Field("debugLevelLabel", &LevelMenuRow::debugLevelLabel);
+        .Field("debugLevelLabel", &LevelMenuRow::debugLevelLabel)
+        .Operation("PlayIntro", &LevelMenuRow::PlayIntro)
+        .Operation("PlayGameplay", &LevelMenuRow::PlayGameplay)
+        .Operation("PlayOutro", &LevelMenuRow::PlayOutro);
 }
 
 void LevelMenuRow::OnCreated()
 {
-    introButton->onClick.Add(this, [this] { OpenBriefing(TimelineType::Intro); });
-    playButton->onClick.Add(this, [this] { OpenBriefing(TimelineType::Gameplay); });
-    outroButton->onClick.Add(this, [this] { OpenBriefing(TimelineType::Outro); });
+    playButton->onClick.Add(this, &LevelMenuRow::PlayGameplay);
+    introButton->onClick.Add(this, &LevelMenuRow::PlayIntro);
+    outroButton->onClick.Add(this, &LevelMenuRow::PlayOutro);
     debugLevelLabel->Object()->SetActive(C::IF_DEBUG_MODE());
 }
 
@@ -71,6 +74,12 @@ void LevelMenuRow::Init(const std::string& location, const std::string& level, c
     ShowReward(diamond, ui->GetDifficultyDiamondSprite(record.diamond, false));
     for (const Ref<Button>& button : {introButton, playButton, outroButton}) button->SetInteractable(true);
 }
+
+void LevelMenuRow::PlayIntro() { OpenBriefing(TimelineType::Intro); }
+
+void LevelMenuRow::PlayGameplay() { OpenBriefing(TimelineType::Gameplay); }
+
+void LevelMenuRow::PlayOutro() { OpenBriefing(TimelineType::Outro); }
 
 void LevelMenuRow::OpenBriefing(TimelineType type) const
 {

@@ -14,6 +14,11 @@ public:
 
     void Init(const std::string& location, const std::string& level, const std::string& name);
 
+    /// Each opens the level's briefing at that timeline.
+    void PlayIntro();
+    void PlayGameplay();
+    void PlayOutro();
+
 private:
     void OnCreated() override;
     void OpenBriefing(TimelineType type) const;

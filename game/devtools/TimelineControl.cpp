@@ -17,7 +17,8 @@ namespace qs {
 
 namespace {
 
-/// During a switch the timeline on stage belongs to the content that is being left.
+/// During a switch the timeline on stage belongs to the content being left: a reload of it would skip blocks of the
+/// next.
 bool CanControl(Ref<Timeline> timeline) { return timeline && !M::MM()->IsLoadingScene(); }
 
 /// A mixture of difficulties, so that every picture of a reward can be seen on the map.

@@ -22,6 +22,7 @@ template <ContentType content> void GoTo(Panel&) { M::MM()->PlayContent(content,
 void OpenJournal(Panel&)
 {
     if (const Ref<Popup> journal = M::UI()->jounalPopup) journal->Open();
+    else M::DM()->LogWarning("There is no journal popup to open");
 }
 
 } // namespace

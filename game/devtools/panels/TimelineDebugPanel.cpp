@@ -42,6 +42,7 @@ void SkipToNextLevel(Panel&)
 {
     const std::string level = M::LM()->LevelID(), next = PlayerProfile::GetNextLevel(level);
     M::PP()->CompleteLevel(level, true);
+    // The last level has no next one: the campaign goes on to what follows it, as after any level.
     if (next.empty()) return M::MM()->PlayContentAfterLevel();
     M::LM()->targetTimelineType = TimelineType::Intro;
     DebugManager::Level(next);
@@ -51,7 +52,7 @@ void Tint(Ref<Button> button, Color color)
 {
     StateColors colors = button->Colors();
     if (colors.normal == color) return;
-    colors.normal = colors.highlighted = colors.pressed = colors.selected = color;
+    colors.normal = colors.highlighted = colors.pressed = color;
     button->SetColors(colors);
 }
 
@@ -129,8 +130,10 @@ void TimelineDebugPanel::Update()
 
 void TimelineDebugPanel::ShowTimeline(const Timeline& timeline) const
 {
-    Write(playPauseText, timeline.Started() ? pauseText : playText);
-    if (playPauseButton) Tint(playPauseButton, timeline.Started() ? pauseColor : playColor);
+    if (playPauseText) {
+        playPauseText->SetText(timeline.Started() ? pauseText : playText);
+        if (playPauseButton) Tint(playPauseButton, timeline.Started() ? pauseColor : playColor);
+    }
     Write(timelineLabel, std::string(EnumName(timeline.type)));
     Write(lineText, "Row: " + std::to_string(timeline.CurrentEventIndex() + 1));
     Write(commentText, timeline.Finished() ? "FINISHED" : timeline.Started() ? "" : "NOT STARTED");

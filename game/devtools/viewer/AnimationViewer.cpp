@@ -14,6 +14,7 @@
 #include "game/core/C.h"
 #include "game/core/M.h"
 #include "game/core/MainManager.h"
+#include "game/devtools/DebugManager.h"
 #include "game/devtools/viewer/AnimationViewerList.h"
 #include "game/level/LevelManager.h"
 #include "game/packages/Bundles.h"
@@ -64,6 +65,7 @@ void AnimationViewer::Show()
 void AnimationViewer::Hide()
 {
     Object()->SetActive(false);
+    // Through the UI manager, so that a pausing popup still open keeps the game still.
     M::UI()->ResumeGame();
 }
 
@@ -99,7 +101,7 @@ void AnimationViewer::Populate(const std::string& actorName, int skeletonIndex)
     const std::string templateName = C::GetActorTemplateName(actorName);
     Bundles::OpenAssetBundle(C::ASSET_BUNDLE_PREFIX + templateName, Bundles::Shelf::Viewer);
     const Ref<SceneObject> figure = LoadTemplate("Actors/" + templateName);
-    if (!figure) return;
+    if (!figure) return M::DM()->LogWarning("The animation viewer has no actor template Actors/" + templateName);
 
     const Ref<AnimationViewerList> row =
         Instantiate(slotListTemplate, horizontalListParent)->GetComponent<AnimationViewerList>();
@@ -110,7 +112,6 @@ void AnimationViewer::Populate(const std::string& actorName, int skeletonIndex)
     const Ref<Actor> actor = figure->GetComponent<Actor>();
     const Ref<SkeletonAnimation> puppet = figure->FindInChildren<SkeletonAnimation>(Include::Inactive);
     if (actor && puppet) row->Fill(slotTemplate, SkeletonOf(*actor, skeletonIndex), puppet->Look());
-    row->Filter(animationFilter->GetText());
     UpdatePreferences();
 }
 

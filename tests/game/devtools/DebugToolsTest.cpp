@@ -15,6 +15,7 @@
 #include "game/level/LevelManager.h"
 #include "game/level/Timeline.h"
 #include "game/menus/SummaryPopup.h"
+#include "game/menus/settings/SettingsPopup.h"
 #include "game/objectives/HintManager.h"
 #include "game/simulation/scoring/GameplayManager.h"
 #include "game/ui/UIManager.h"
@@ -171,6 +172,11 @@ TEST_F(DebugToolsTest, TheTimelinePanelShowsTheStateAndWorksItsSwitches)
     EXPECT_FALSE(Shown("DebugPanel"));
     EXPECT_EQ(Label("Status/Type") + Label("Status/Line") + Label("Status/State") + Label("PlayPause"),
               "IntroRow: 1Pause");
+    // The state's colour is the button's at rest, under the pointer and pressed; a controller's selection keeps its
+    // own.
+    const StateColors tinted = Get<Button>("PlayPause")->Colors();
+    EXPECT_EQ(tinted.normal, tinted.pressed);
+    EXPECT_NE(tinted.selected, tinted.normal);
     Do("click PlayPause\nclick More/Continue\nclick SceneFrame\nclick CommonFrame");
     EXPECT_EQ(Label("Status/State") + Label("PlayPause"), "NOT STARTEDPlay");
     EXPECT_EQ(Label("More/Continue"), "Continue on restart\nON");
@@ -192,6 +198,18 @@ TEST_F(DebugToolsTest, NextLevelGoesOnAndAfterTheLastToTheEnding)
     Do("click Jumps/NextLevel");
     EXPECT_EQ(M::MM()->GetContentType(), ContentType::CutsceneOutro);
     EXPECT_FALSE(Shown("TimelinePanel"));
+}
+
+TEST_F(DebugToolsTest, WhileTheNextLevelLoadsTheToolsLeaveItsTimelinesAlone)
+{
+    AddLevel(SlowLevel());
+    AddLevel(SlowLevel("9_2"));
+    StartLevel("9_1");
+    Do("key t\nclick Skip3\nclick PlayPause");
+    ASSERT_EQ(Place(), "Intro 3");
+    // The reload is of the level being left, and would skip the next one's first three blocks.
+    Do("click Jumps/NextLevel\nclick Jumps/Reload\nkey p");
+    EXPECT_EQ(M::MM()->LevelID() + Place(), "9_2Intro 0");
 }
 
 TEST_F(DebugToolsTest, TheDebugPanelGoesAnywhere)
@@ -250,6 +268,7 @@ TEST_F(DebugToolsTest, TheViewerReopensWhatItCanFiltersPagesAndCopies)
     Do("key v");
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_EQ(Preferences::GetText(C::VIEWER_ACTORS_KEY) + Preferences::GetText(C::VIEWER_SKELETONS_KEY), "Maren_2@7@");
+    EXPECT_EQ(TakeWarnings(), "The animation viewer has no actor template Actors/Nobody\n");
 
     const Ref<ScrollArea> cells = Get<ScrollArea>("AnimationRow/View");
     Do("click AnimationRow/Forward");
@@ -273,6 +292,15 @@ TEST_F(DebugToolsTest, TheViewerReopensWhatItCanFiltersPagesAndCopies)
     Do("click Controls/Close");
     EXPECT_FALSE(Shown("AnimationViewer"));
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(DebugToolsTest, TheViewerClosedOverAPausingPopupLeavesTheGameStill)
+{
+    StartLevel(SlowLevel());
+    M::UI()->settingsPopup->Open();
+    Do("key v\nkey v");
+    EXPECT_FALSE(M::DM()->IsAnimationViewerShown());
+    EXPECT_EQ(Time::Scale(), 0);
 }
 
 TEST_F(DebugToolsTest, TheLevelListShowsWhatWasWonAndStartsALevelPartWay)
