@@ -14,29 +14,31 @@ namespace {
 
 const Registration<AspectCommonFrame> registration("AspectCommonFrame");
 
-Rect GetBordersFromCameraSettings(const AspectRatioSettings& settings)
-{
-    return Rect::Around(settings.cameraPosition, Vec2(settings.Value(), 1) * settings.cameraSize * 2.0f);
-}
-
-Vec2 CalculateSize(const CameraConfig& config)
-{
-    Rect common = GetBordersFromCameraSettings(config.minCutsceneAspect);
-    const auto narrowTo = [&](const AspectRatioSettings& settings) {
-        const Rect view = GetBordersFromCameraSettings(settings);
-        common = {glm::max(common.min, view.min), glm::min(common.max, view.max)};
-    };
-    narrowTo(config.maxCutsceneAspect);
-    std::ranges::for_each(config.keyGameplayAspects, narrowTo);
-    return glm::abs(common.Size());
-}
-
 } // namespace
 
-void AspectCommonFrame::DrawFrame() const
+void AspectCommonFrame::CalculateSize()
 {
-    const Vec2 size = CalculateSize(*M::CFG()->cameraConfig) * C::PIXEL_PER_UNIT * M::CM()->SceneScale();
-    RectTransform::Of(Object())->SetSize(size);
+    const CameraConfig& config = *M::CFG()->cameraConfig;
+    GetBordersFromCameraSettings(config.minCutsceneAspect, true);
+    GetBordersFromCameraSettings(config.maxCutsceneAspect, false);
+    for (const AspectRatioSettings& settings : config.keyGameplayAspects) GetBordersFromCameraSettings(settings, false);
+}
+
+void AspectCommonFrame::GetBordersFromCameraSettings(const AspectRatioSettings& settings, bool isFirstSetting)
+{
+    const Vec2 centre = settings.cameraPosition;
+    const float halfHeight = settings.cameraSize, halfWidth = settings.cameraSize * settings.Value();
+    if (isFirstSetting || centre.y + halfHeight < minTop) minTop = centre.y + halfHeight;
+    if (isFirstSetting || centre.y - halfHeight > maxBottom) maxBottom = centre.y - halfHeight;
+    if (isFirstSetting || centre.x + halfWidth < minRight) minRight = centre.x + halfWidth;
+    if (isFirstSetting || centre.x - halfWidth > maxLeft) maxLeft = centre.x - halfWidth;
+}
+
+void AspectCommonFrame::DrawFrame()
+{
+    CalculateSize();
+    const Vec2 size(std::abs(minRight - maxLeft), std::abs(minTop - maxBottom));
+    RectTransform::Of(Object())->SetSize(size * C::PIXEL_PER_UNIT * M::CM()->SceneScale());
     Object()->SetPosition(Vec3(M::CM()->ScenePosition(), 0));
 }
 
