@@ -66,9 +66,10 @@ void DebugManager::OnCreated()
 
 void DebugManager::Init()
 {
-    InitTools();
-    if (debugPopup) debugPopup->Init();
+    Subscribe();
     ShowDebugScreen(false);
+    InitPanels();
+    if (debugPopup) debugPopup->Init();
 }
 
 void DebugManager::LogWarning(const std::string& message)

@@ -112,7 +112,8 @@ private:
 
     void OnCreated() override;
     void Update() override;
-    void InitTools();
+    void Subscribe();
+    void InitPanels();
     void OnContentLoaded(ContentType content);
     void OnTimelineStarted(TimelineType type, Ref<Timeline> timeline);
     void ResumeCurrentTimeline();

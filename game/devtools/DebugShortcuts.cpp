@@ -58,13 +58,16 @@ void TogglePanel(Ref<Component> panel, Ref<Component> other)
 
 } // namespace
 
-void DebugManager::InitTools()
+void DebugManager::Subscribe()
 {
     EventManager& events = *M::EM();
     events.ContentLoaded.Add(this, [this](ContentType content, auto, auto&) { OnContentLoaded(content); });
     events.TimelineStarted.Add(this, &DebugManager::OnTimelineStarted);
     events.TimelineSkipped.Add(this, [this](TimelineType type, auto, int) { OnTimelineSkipped(type); });
+}
 
+void DebugManager::InitPanels()
+{
     timelineControll->Init();
     timelineControll->Object()->SetActive(false);
     debugControll->Init();
