@@ -192,7 +192,7 @@ void OrderSheet::AddObject(const std::string& name, const std::string& cell, con
     if (!pc.IsIn(row) || !level.IsIn(row)) return;
     if (cell.empty()) disabled.insert(name);
     for (const std::string& token : SplitWords(cell)) {
-        const ChanceSheet::Macro macro = ChanceSheet::ParseMacro(token);
+        const ChanceSheet::Macro macro = ParseMacro(token);
         macros[macro.group].push_back({name, macro.weight});
     }
 }
