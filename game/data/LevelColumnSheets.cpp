@@ -7,6 +7,8 @@
 #include "game/data/SheetReader.h"
 #include "game/devtools/DebugManager.h"
 
+#include <algorithm>
+
 namespace qs {
 
 namespace {
@@ -14,7 +16,10 @@ namespace {
 /// A number as a British spreadsheet may show it: "1,000", "(2.5)", "£3" or "4-".
 std::optional<float> ParseSpreadsheetNumber(const std::string& cell)
 {
-    std::string text = Trim(ReplaceAll(ReplaceAll(cell, "£", ""), ",", ""));
+    std::string text = Trim(ReplaceAll(cell, "£", ""));
+    // Thousands are grouped only before the decimal point: "0.5,5" is no number.
+    const std::size_t fraction = std::min(text.find_first_of(".eE"), text.size());
+    text = ReplaceAll(text.substr(0, fraction), ",", "") + text.substr(fraction);
     if (text.starts_with('(') && text.ends_with(')')) text = "-" + Trim(text.substr(1, text.size() - 2));
     else if (text.ends_with('-') || text.ends_with('+')) text = text.back() + text.substr(0, text.size() - 1);
     return ParseFloat(text);
@@ -187,7 +192,7 @@ void OrderSheet::AddObject(const std::string& name, const std::string& cell, con
     if (!pc.IsIn(row) || !level.IsIn(row)) return;
     if (cell.empty()) disabled.insert(name);
     for (const std::string& token : SplitWords(cell)) {
-        const ChanceSheet::Macro macro = ChanceSheet::ParseMacro(token);
+        const ChanceSheet::Macro macro = ParseMacro(token);
         macros[macro.group].push_back({name, macro.weight});
     }
 }

@@ -105,6 +105,8 @@ public:
 
     OrderSheet(SheetText text, const std::string& levelId);
 
+    /// Its cells use the tokens of the "Orders" worksheet.
+    static ChanceSheet::Macro ParseMacro(std::string_view macro) { return ChanceSheet::ParseMacro(macro); }
     std::string ToString() const;
 
     std::set<std::string> disabled;

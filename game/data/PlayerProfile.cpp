@@ -83,6 +83,7 @@ void PlayerProfile::SelectStoredSlot()
 void PlayerProfile::InitSlots()
 {
     slots = {Slot()};
+    // The one slot left must be the selected one: a save would otherwise store an index that points at no player.
     selectedSlot = 0;
 }
 
@@ -130,6 +131,7 @@ void PlayerProfile::ResetAll()
 {
     InitSlots();
     Save(true);
+    // Anew, so that the achievements do not go on counting from the removed players' numbers.
     SelectSlot(0);
 }
 
@@ -224,7 +226,7 @@ void PlayerProfile::CompleteLevel(const std::string& levelName, bool forceComple
     const bool firstComplete = !record->completed && (forceComplete || record->stars[0] >= 0);
     if (firstComplete) {
         record->completed = true;
-        if (record->stars[0] < 0) record->stars[0] = medium;
+        if (record->stars[0] <= 0) record->stars[0] = medium;
     }
     if (record->completed) AdvancePast(levelName);
     RaiseTo(record->bestScore, M::GM()->score);

@@ -41,6 +41,8 @@ struct ProfileSlot {
     explicit ProfileSlot(const std::string& playerName = {});
 
     std::string Encode() const;
+    /// The same text as `Encode`, braces included.
+    std::string TranslateToJSON() const { return Encode(); }
     /// False, leaving the progress as it is, when the text is not a JSON object.
     bool Decode(std::string_view data);
 

@@ -224,6 +224,7 @@ void LevelManager::RegisterItems()
 void LevelManager::PauseGame(bool unpause)
 {
     M::MM()->TimeScaleGameplayPause(!unpause);
+    // Once the day is over the stations take no more orders, or a resumed pause would send operatives into the outro.
     const bool gameplayOver = gameplayStarted && !M::GM()->IsActive();
     M::IN()->controlAllowed =
         unpause && !gameplayOver && (!currentTimeline || currentTimeline->type == TimelineType::Gameplay);
@@ -349,6 +350,7 @@ Routine LevelManager::StartCurrentTimeline(float delay)
     currentTimeline->Init(*SheetOf(type));
     currentTimelineType = After(type);
 
+    // Only those before the target: one after it (the target's own sheet being empty) is the level going on.
     if (type < targetTimelineType) {
         SkipCurrentTimeline(true, true);
         co_return;

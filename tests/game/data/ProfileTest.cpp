@@ -133,8 +133,9 @@ TEST_F(ProfileTest, AStarPaysOnceAndKeepsItsHighestDifficulty)
 
     EXPECT_EQ(Finish("1_1", 1, 0), 0);
     EXPECT_FALSE(M::PP()->IsLevelUnlocked("1_2"));
+    // The first star of a first completion shows medium, also when it was won on easy.
     EXPECT_EQ(Finish("1_1", 0, 2), 2);
-    EXPECT_THAT(record.stars, ElementsAre(0, 0, -1));
+    EXPECT_THAT(record.stars, ElementsAre(1, 0, -1));
     EXPECT_TRUE(M::PP()->IsLevelUnlocked("1_2"));
     EXPECT_EQ(Finish("1_1", 2, 1), 0);
     EXPECT_EQ(Finish("1_1", 1, 3), 1);
@@ -205,6 +206,18 @@ TEST_F(ProfileTest, DeletingASlotKeepsTheSelectedPlayerAndAllOtherPreferences)
     M::PP()->DeleteSlot(0);
     EXPECT_THAT(M::PP()->GetSlotsNames(), ElementsAre("#blank_slot_name"));
     EXPECT_EQ(Preferences::GetFloat(C::MUSIC_VOLUME_KEY), 0.25f);
+}
+
+TEST_F(ProfileTest, ResettingEverythingLeavesOneBlankPlayerSelectedAndStoredSo)
+{
+    Boot();
+    AddPlayers({"B", "C"});
+    M::PP()->SelectSlot(2);
+
+    M::PP()->ResetAll();
+    EXPECT_EQ(Preferences::GetInt("selectedSlot", -1), 0);
+    EXPECT_THAT(M::PP()->GetSlotsNames(), ElementsAre("#blank_slot_name"));
+    EXPECT_EQ(M::PP()->GetCurrentName(), "#blank_slot_name");
 }
 
 } // namespace

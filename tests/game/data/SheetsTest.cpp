@@ -149,14 +149,16 @@ TEST_F(SheetsTest, TheOtherPerLevelSheetsReadTheirColumnOrSayThatItIsMissing)
     EXPECT_THAT(OrderTargetsSheet(objects, "3").Locked, ElementsAre("A"));
     EXPECT_THAT(OrderTargetsSheet(objects, "3").Disabled, ElementsAre("C"));
     EXPECT_THAT(CritterSheet(objects, "3").Enabled, ElementsAre("A", "B"));
-    EXPECT_THAT(LevelModifiersSheet(SheetJson("#modifier|#3\na|1,000\nb|(2.5)\nc|abc\nd|"), "3").levelModifiers,
-                ElementsAre(Pair("a", 1000), Pair("b", -2.5f)));
+    EXPECT_THAT(
+        LevelModifiersSheet(SheetJson("#modifier|#3\na|1,000\nb|(2.5)\nc|abc\nd|\ne|0.5,5"), "3").levelModifiers,
+        ElementsAre(Pair("a", 1000), Pair("b", -2.5f)));
     EXPECT_EQ(OrderSheet(SheetJson("#order|#pc|#3\nCake||2*sweets"), "3").ToString(), "Macro 'sweets':\n2*Cake\n");
 
     EXPECT_THAT(OrderTargetsSheet(objects, "4").Disabled, IsEmpty());
     EXPECT_THAT(CritterSheet(objects, "4").Enabled, IsEmpty());
     EXPECT_THAT(ChanceSheet(objects, "4", "Orders").macros, IsEmpty());
     EXPECT_EQ(TakeWarnings(), "Could not parse level modifier: abc for level: #3\n"
+                              "Could not parse level modifier: 0.5,5 for level: #3\n"
                               "Could not read Order Target data for level: #4. Using default: all enabled.\n"
                               "Could not read Critter data for level: #4. Using default: all disabled.\n"
                               "Could not read Orders. Groups will not work, only direct names!\n");
