@@ -73,6 +73,8 @@ public:
     void PlayContent(ContentType content, ContentType sourceContent, const std::string& level);
     /// Keeps a literal level id from being taken for `useFade`.
     void PlayContent(ContentType content, ContentType sourceContent, const char* level);
+    /// By the content's number, for a caller that holds it as one; with the curtain.
+    void PlayContent(int content, ContentType sourceContent);
     /// The next queued content, or else the main menu.
     void PlayNextContent();
     void PlayNewProfile();
