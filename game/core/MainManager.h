@@ -86,7 +86,7 @@ public:
     /// The level of `LevelID`.
     void PlayActiveLevel();
     void ReplayContent();
-    /// Reads the main sheets again first.
+    /// Reads the main sheets again, then plays the current content again unless a switch is still under way.
     void ReplayWithReload();
     void EscapeContent();
     /// For an answer that may come during a switch and must not be lost: at once, or else when the switch has ended.

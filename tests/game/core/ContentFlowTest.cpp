@@ -100,6 +100,21 @@ TEST_F(ContentFlowTest, CallsDuringASwitchChangeNothing)
     EXPECT_THAT(Visits(), ElementsAre("MainMenu;SplashScreen", "GamePlay;MainMenu", "MainMenu;GamePlay"));
 }
 
+TEST_F(ContentFlowTest, AReloadAskedForDuringASwitchReadsTheSheetsButPlaysNothingMore)
+{
+    AddLevel({.intro = longScene});
+    Set("MainConfig.loadingScreenMinTime=1");
+    Boot();
+    M::MM()->PlayLevel("9_1", TimelineType::Summary);
+    const auto levels = M::MM()->LevelSheet();
+    M::MM()->ReplayWithReload();
+    RunFor(0.5s);
+    EXPECT_NE(M::MM()->LevelSheet().get(), levels.get()) << "read while the level loads";
+    FinishSwitch();
+    RunFor(3s);
+    EXPECT_THAT(Visits(), ElementsAre("MainMenu;SplashScreen", "GamePlay;MainMenu"));
+}
+
 TEST_F(ContentFlowTest, ALevelWithoutARowLeadsToTheMainMenu)
 {
     StartLevel("7_7");
