@@ -82,10 +82,7 @@ void MainManager::ReplayContent()
     PlayContent(contentType, contentType);
 }
 
-void MainManager::ReplayWithReload()
-{
-    AfterSwitch([this] { StartRoutine(ReloadAndReplay()); });
-}
+void MainManager::ReplayWithReload() { StartRoutine(ReloadAndReplay()); }
 
 Routine MainManager::ReloadAndReplay()
 {

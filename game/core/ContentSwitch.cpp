@@ -91,6 +91,11 @@ void MainManager::PlayContent(ContentType content, ContentType sourceContent, co
     PlayContent(content, sourceContent, std::string(level));
 }
 
+void MainManager::PlayContent(int content, ContentType sourceContent)
+{
+    PlayContent(static_cast<ContentType>(content), sourceContent);
+}
+
 void MainManager::AfterSwitch(std::function<void()> call)
 {
     if (!isLoadingScene) call();

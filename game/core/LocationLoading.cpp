@@ -30,6 +30,7 @@ namespace qs {
 struct MainManager::LocationTemplates {
     /// In the order of the level's row, one of each name.
     std::vector<Ref<SceneObject>> actors;
+    /// In the order of the level's row, one for each time a name is listed.
     std::vector<Ref<SceneObject>> themes;
     Ref<SceneObject> level;
 };
@@ -47,6 +48,7 @@ Ref<SceneObject> LoadResource(const std::string& folder, const std::string& name
     return LoadTemplate(path);
 }
 
+/// The first template of each name; an actor is known by its template's name.
 std::vector<Ref<SceneObject>> LoadResources(const std::string& folder, const std::vector<std::string>& names)
 {
     std::vector<Ref<SceneObject>> templates;
@@ -112,7 +114,9 @@ Routine MainManager::LoadLocation(LevelSheetData row)
 
     LocationTemplates templates;
     templates.actors = LoadResources("Actors", row.actors);
-    templates.themes = LoadResources("Themes", row.themes);
+    for (const std::string& name : row.themes) {
+        if (const Ref<SceneObject> loaded = LoadResource("Themes", name)) templates.themes.push_back(loaded);
+    }
     templates.level = LoadResource("Level", levelID);
 
     float shownProgress = 0;

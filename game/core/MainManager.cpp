@@ -139,7 +139,7 @@ Routine MainManager::StartUp()
 
     if (C::IF_DEBUG_MODE() && !SceneName().empty()) {
         SetLevelID(std::exchange(State().sceneName, {}));
-        // There is a splash scene when the level is one to continue after a restart.
+        // A level to continue after a restart comes after the splash screens, whose backdrop would cover it for good.
         Scenes::Unload(splashScene);
         PlayContent(ContentType::GamePlay, ContentType::MapMenu);
         co_return;

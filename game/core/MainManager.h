@@ -73,6 +73,8 @@ public:
     void PlayContent(ContentType content, ContentType sourceContent, const std::string& level);
     /// Keeps a literal level id from being taken for `useFade`.
     void PlayContent(ContentType content, ContentType sourceContent, const char* level);
+    /// By the content's number, for a caller that holds it as one; with the curtain.
+    void PlayContent(int content, ContentType sourceContent);
     /// The next queued content, or else the main menu.
     void PlayNextContent();
     void PlayNewProfile();
@@ -84,7 +86,7 @@ public:
     /// The level of `LevelID`.
     void PlayActiveLevel();
     void ReplayContent();
-    /// Reads the main sheets again first.
+    /// Reads the main sheets again, then plays the current content again unless a switch is still under way.
     void ReplayWithReload();
     void EscapeContent();
     /// For an answer that may come during a switch and must not be lost: at once, or else when the switch has ended.

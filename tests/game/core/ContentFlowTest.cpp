@@ -53,7 +53,7 @@ TEST_F(ContentFlowTest, ALocationIsBuiltUnderTheLoadingScreenAndGoneAfterTheNext
     WriteContent("templates/Themes/Shanty.yaml", "{name: Shanty, components: [Theme]}");
     AddLevel({.scene = "[{name: Floor}, {name: Wall}]",
               .actors = "Maren Prop Nobody Maren",
-              .themes = "Shanty",
+              .themes = "Shanty Shanty",
               .intro = longScene});
     Set("MainConfig.loadingScreenMinTime=1");
     Boot();
@@ -74,7 +74,7 @@ TEST_F(ContentFlowTest, ALocationIsBuiltUnderTheLoadingScreenAndGoneAfterTheNext
     EXPECT_EQ(M::LM()->actorTemplates.size(), 2u);
     EXPECT_FALSE(FindObject("Prop") || Find<Actor>()) << "no warm-up copy is left";
     EXPECT_TRUE(FindObject("9_test/Wall")->Parent()->GetComponent<SimpleTogglable>());
-    EXPECT_TRUE(FindObject("ThemeConfig/Shanty"));
+    EXPECT_EQ(FindObjects("ThemeConfig/Shanty").size(), 2u) << "a theme for each time the row names it";
     EXPECT_EQ(M::MM()->levelObject->SceneName(), "spawned_objects");
 
     Show(MapMenu);
@@ -98,6 +98,21 @@ TEST_F(ContentFlowTest, CallsDuringASwitchChangeNothing)
     M::MM()->PlayNextContent();
     FinishSwitch();
     EXPECT_THAT(Visits(), ElementsAre("MainMenu;SplashScreen", "GamePlay;MainMenu", "MainMenu;GamePlay"));
+}
+
+TEST_F(ContentFlowTest, AReloadAskedForDuringASwitchReadsTheSheetsButPlaysNothingMore)
+{
+    AddLevel({.intro = longScene});
+    Set("MainConfig.loadingScreenMinTime=1");
+    Boot();
+    M::MM()->PlayLevel("9_1", TimelineType::Summary);
+    const auto levels = M::MM()->LevelSheet();
+    M::MM()->ReplayWithReload();
+    RunFor(0.5s);
+    EXPECT_NE(M::MM()->LevelSheet().get(), levels.get()) << "read while the level loads";
+    FinishSwitch();
+    RunFor(3s);
+    EXPECT_THAT(Visits(), ElementsAre("MainMenu;SplashScreen", "GamePlay;MainMenu"));
 }
 
 TEST_F(ContentFlowTest, ALevelWithoutARowLeadsToTheMainMenu)
