@@ -174,6 +174,11 @@ void TimelineEventORDER::BringCustomer()
     const bool isFirst = M::OM()->orderCount == 0;
     customer->thinkingTime = isFirst ? M::BM()->FirstCustomerThinkTime() : M::BM()->ThinkTime();
     customer->satisfactionDropSpeed = M::BM()->SatisfactionDropSpeed();
+    if (customer->orderEvent) {
+        M::DM()->LogWarning("Level design issue: customer: " + customer->Name() +
+                            " got new Order event before previous one was finished");
+        customer->orderEvent->FinishOrder();
+    }
     TakeCharge();
     ChooseOrderTarget();
     if (!regular && !(figure && customer->Next())) PlaceAtSpawnPoint();
@@ -250,11 +255,6 @@ Ref<Customer> TimelineEventORDER::SpawnCustomer(Ref<SceneObject> figure)
 
 void TimelineEventORDER::TakeCharge()
 {
-    if (customer->orderEvent) {
-        M::DM()->LogWarning("Level design issue: customer: " + customer->Name() +
-                            " got new Order event before previous one was finished");
-        customer->orderEvent->FinishOrder();
-    }
     customer->orderEvent = this;
     timeline->AddActiveCustomer(customer);
     customer->ignoreHint = PlaceParameter(C::HINT_MANAGER_IGNORE).has_value();

@@ -28,6 +28,8 @@ void TimelineEventSIMPLESERVICE::BringCustomer()
     const Ref<Customer> regular = RegisteredStoryCustomer();
     if (regular && regular->order && !regular->order->Complete()) {
         M::DM()->LogTimelineError("Running another Order while previous will fail", regular->Name());
+        customer = regular;
+        Skip();
     }
     customer = regular ? regular : SpawnCustomer(FreeFigure());
     if (!customer) return;

@@ -2,6 +2,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
+#include "game/devtools/DebugManager.h"
 #include "game/level/stage/Stageable.h"
 #include "game/localisation/LangManager.h"
 #include "game/simulation/Feedback.h"
@@ -139,6 +140,21 @@ TEST_F(PlacesTest, ASimpleServiceHoldsItsDialogueAndSendsTheGuestOn)
     EXPECT_LT(granny->satisfaction, 5) << "she has her own back";
     EXPECT_FALSE(Get<OrderTarget>("Deckchair")->IsReserved());
     Await("Granny", Step::Checkout);
+}
+
+TEST_F(PlacesTest, AStoryCustomerCalledToASimpleServiceMidOrderIsReportedOnlyAsAScriptError)
+{
+    Set("MainConfig.debugMode=true");
+    Begin(Fair(R"(SPAWN | 0 | Berit | Entrance
+                  INIT_SC | 0 | Berit | Entrance
+                  ORDER | 0 | Berit | Table1 | Coffee
+                  SIMPLE_SERVICE | 6 | Berit | Deckchair)",
+               true));
+    const Ref<Customer> berit = Await("Berit", Step::Order);
+    ASSERT_TRUE(RunUntil([&] { return berit->currentTarget->Name() == "Deckchair"; }, 10s));
+    EXPECT_THAT(M::DM()->TimelineErrorLog(),
+                ElementsAre(testing::HasSubstr("Running another Order while previous will fail \"Berit\"")));
+    EXPECT_EQ(TakeWarnings(), "") << "the row's own report is enough";
 }
 
 TEST_F(PlacesTest, AHiddenSpotShowsOnlyWhileItsFrozenGuestWaits)

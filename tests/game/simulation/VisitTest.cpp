@@ -119,6 +119,26 @@ TEST_F(VisitTest, AFollowerBeyondTheTablesPlacesSitsOnTheFirstFollowersChair)
     EXPECT_EQ(student->GetActor()->GetCurrentSkeletonType(), Actor::SkeletonType::Default);
 }
 
+TEST_F(VisitTest, AGroupWhoseCompanionWasDespawnedStillGetsUpAndCallsTheQueue)
+{
+    // Hiker is a figure of the script, so a despawn row can take him out of the level in the middle of the visit.
+    Begin(R"(SPAWN | | Hiker | Entrance
+             ORDER | 0 | Granny Hiker Student | Table1 | Coffee
+             ORDER | 0 | Fisher | Table1 | Coffee)");
+    const Ref<Customer> granny = Await("Granny", Step::Order);
+    const Ref<Follower> student = granny->followers.at(1);
+    ASSERT_EQ(granny->followers.at(0)->Name(), "Hiker");
+    EXPECT_EQ(PlaceOf("Fisher"), "TableQueue1");
+
+    DespawnFigure(M::LM()->SpawnedActor("Hiker"));
+    RunFor(0.1s);
+    ASSERT_FALSE(granny->followers.at(0));
+    RunOutOfPatience(granny);
+    EXPECT_FALSE(student->orderTarget) << "the one behind him got up too";
+    Await("Fisher", Step::Order);
+    EXPECT_EQ(PlaceOf("Fisher"), "Table1");
+}
+
 TEST_F(VisitTest, AGroupCalledToAPlaceForOneThinksWithoutWaitingForTheOthers)
 {
     Begin("ORDER | 0 | Fisher | Table1 | Coffee\nORDER | 0 | Granny Hiker | Table1 | Coffee");
