@@ -1,5 +1,7 @@
 #include "tests/game/level/ScriptTest.h"
 
+#include "engine/render/Graphics.h"
+#include "engine/render/Renderer.h"
 #include "game/core/EventManager.h"
 #include "game/core/MainManager.h"
 #include "game/data/PlayerProfile.h"
@@ -34,6 +36,30 @@ protected:
         EXPECT_EQ(ScriptErrors(), std::vector<std::string>());
         FinishSwitch();
     }
+
+    /// Of the pixels that both the figure and the prop cover, how many show the figure and how many the prop: from four
+    /// frames, with both, with either alone and with neither. Edges that blend the two count for neither.
+    static std::pair<int, int> WhoIsShownWhereTheyOverlap(const std::string& figureName, const std::string& propName)
+    {
+        const Ref<Renderer> figure = M::LM()->SpawnedActor(figureName)->GetComponent<Renderer>();
+        const Ref<Renderer> prop = FindObject(propName)->GetComponent<Renderer>();
+        const Bitmap both = Graphics::Capture();
+        prop->SetEnabled(false);
+        const Bitmap figureAlone = Graphics::Capture();
+        figure->SetEnabled(false);
+        const Bitmap neither = Graphics::Capture();
+        prop->SetEnabled(true);
+        const Bitmap propAlone = Graphics::Capture();
+        figure->SetEnabled(true);
+
+        std::pair<int, int> shown;
+        for (std::size_t i = 0; i < both.pixels.size(); ++i) {
+            if (figureAlone.pixels[i] == neither.pixels[i] || propAlone.pixels[i] == neither.pixels[i]) continue;
+            if (both.pixels[i] == figureAlone.pixels[i] && both.pixels[i] != propAlone.pixels[i]) ++shown.first;
+            if (both.pixels[i] == propAlone.pixels[i] && both.pixels[i] != figureAlone.pixels[i]) ++shown.second;
+        }
+        return shown;
+    }
 };
 
 TEST_F(CutscenesTest, AllThreePlayToTheirEnds)
@@ -46,6 +72,32 @@ TEST_F(CutscenesTest, AllThreePlayToTheirEnds)
     for (const ContentType cutscene : {ContentType::CutsceneOutro, ContentType::CutsceneCredits}) {
         if (M::MM()->GetContentType() != cutscene) Show(cutscene);
         RepeatToTheEnd("wait 0.4\nclick 640 100");
+    }
+}
+
+// The figures stand on the quay, in front of the regatta's poles, the bollards and the bench further up. At 1280x720,
+// Henrik passes the east pole only while the camera is still wide.
+TEST_F(CutscenesTest, TheEpilogueAndTheCreditsShowTheirFiguresInFrontOfTheProps)
+{
+    const struct {
+        ContentType cutscene;
+        std::vector<std::pair<Duration, std::vector<std::pair<std::string, std::string>>>> moments;
+    } cutscenes[] = {
+        {ContentType::CutsceneOutro,
+         {{3s, {{"Henrik", "EastPole"}, {"Pip", "WestPole"}}}, {4s, {{"Jonas", "EastBollard"}, {"Pip", "WestPole"}}}}},
+        {ContentType::CutsceneCredits, {{3s, {{"Maren", "Bench"}}}}},
+    };
+    Set("MainConfig.debugMode=true");
+    for (const auto& [cutscene, moments] : cutscenes) {
+        Show(cutscene);
+        for (const auto& [wait, figuresAndProps] : moments) {
+            RunFor(wait);
+            for (const auto& [figure, prop] : figuresAndProps) {
+                const auto [figureShown, propShown] = WhoIsShownWhereTheyOverlap(figure, prop);
+                EXPECT_GT(figureShown, 100) << figure << " should be seen where it overlaps " << prop;
+                EXPECT_LT(propShown, figureShown / 10) << figure << " should stand in front of " << prop;
+            }
+        }
     }
 }
 
