@@ -116,7 +116,7 @@ Routine OrderTargetBoat::ProceedToCheckout(Ref<Customer> guest)
 
 void OrderTargetBoat::StandUp(Ref<PathWalker> walker)
 {
-    if (Ref<Actor> actor = walker->GetActor(); actor && walker->Current()) actor->Idle();
+    if (Ref<Actor> actor = walker->GetActor()) actor->PlayAnimation(Actor::SkeletonType::Default, "ambient", true);
     OrderTargetOccupiable::StandUp(walker);
 }
 

@@ -118,5 +118,13 @@ TEST_F(ScoringTest, TheCritterComesAndGoesAndPaysOnce)
     EXPECT_FALSE(FindObject("Shell"));
 }
 
+TEST_F(ScoringTest, TheCritterCanBeNamedInOneText)
+{
+    Begin(Fair(""));
+    const Ref<Critter> crab = Get<Critter>("Crab1");
+    M::GM()->CritterSetup(std::string("Nowhere Crab1"), true, false);
+    EXPECT_TRUE(RunUntil([&] { return crab->visible; }, 2s)) << "shown at once";
+}
+
 } // namespace
 } // namespace qs
