@@ -5,6 +5,7 @@
 #include "engine/scene/Schema.h"
 #include "game/core/M.h"
 #include "game/data/BalanceManager.h"
+#include "game/devtools/DebugManager.h"
 #include "game/simulation/actors/Actor.h"
 #include "game/simulation/customers/Customer.h"
 #include "game/simulation/targets/Chair.h"
@@ -93,7 +94,11 @@ Routine OrderTargetBoat::DistantBoatMove()
 {
     const Ref<SceneObject> launcher = FindMarker("DistantBoatLauncher", "launcher");
     const Ref<SceneObject> catcher = launcher ? FindMarker("DistantBoatCatcher", "catcher") : nullptr;
-    if (!catcher || !distantBoat) co_return;
+    if (!catcher) co_return;
+    if (!distantBoat) {
+        M::DM()->LogWarning(Path() + " has no distant boat to cross with");
+        co_return;
+    }
 
     distantBoatIsMoving = true;
     distantBoat->SetActive(true);

@@ -139,6 +139,17 @@ TEST_F(PlacesTest, AGuestGettingOutOfABoatStandsAtEaseWhereverItIs)
     }
 }
 
+TEST_F(PlacesTest, ABoatWithoutItsDistantBoatSaysSoAndStillComesBack)
+{
+    Begin("ORDER | 0 | Granny | BOAT(key=RedKey) | Cake");
+    Work("RedKey");
+    const Ref<Customer> granny = Await("Granny", Step::Order);
+    granny->orderTarget.As<OrderTargetBoat>()->distantBoat = nullptr;
+    Work("Cake RedBoat");
+    Await("Granny", Step::Checkout);
+    EXPECT_THAT(TakeWarnings(), testing::HasSubstr("has no distant boat"));
+}
+
 TEST_F(PlacesTest, ASimpleServiceHoldsItsDialogueAndSendsTheGuestOn)
 {
     Begin("SIMPLE_SERVICE | 0 | Granny | Deckchair(dlg,tgt=TABLE)");
