@@ -260,6 +260,7 @@ void GameplayManager::CritterSetup(const std::vector<std::string>& names, bool s
     if (enabledCritters.empty()) return;
 
     const Ref<Critter> previous = std::exchange(currentCritter, Random::Pick(enabledCritters));
+    // A critter the new choice passes over would otherwise stay out, clickable, for the rest of the level.
     if (previous && previous != currentCritter && previous->visible) previous->Show(false, true);
 }
 

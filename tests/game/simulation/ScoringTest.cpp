@@ -126,5 +126,18 @@ TEST_F(ScoringTest, TheCritterCanBeNamedInOneText)
     EXPECT_TRUE(RunUntil([&] { return crab->visible; }, 2s)) << "shown at once";
 }
 
+TEST_F(ScoringTest, ACritterMovedElsewhereByTheScriptLeavesNoneBehind)
+{
+    TestLevel level = Fair("");
+    level.critter = "Crab1 | x";
+    Begin(level);
+    const Ref<Critter> first = Get<Critter>("Crab1"), second = Get<Critter>("Crab2");
+    ASSERT_TRUE(RunUntil([&] { return first->visible; }, 30s));
+
+    M::GM()->CritterSetup(std::vector<std::string>{"Crab2"}, true, false);
+    ASSERT_TRUE(RunUntil([&] { return second->visible; }, 2s));
+    EXPECT_TRUE(RunUntil([&] { return !first->visible; }, 3s)) << "one critter at a time";
+}
+
 } // namespace
 } // namespace qs
