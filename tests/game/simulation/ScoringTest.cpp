@@ -1,6 +1,7 @@
 #include "game/data/BalanceManager.h"
 #include "game/data/PlayerProfile.h"
 #include "game/simulation/scoring/Critter.h"
+#include "game/simulation/scoring/HiddenObject.h"
 #include "tests/game/simulation/FairTest.h"
 
 namespace qs {
@@ -137,6 +138,16 @@ TEST_F(ScoringTest, ACritterMovedElsewhereByTheScriptLeavesNoneBehind)
     M::GM()->CritterSetup(std::vector<std::string>{"Crab2"}, true, false);
     ASSERT_TRUE(RunUntil([&] { return second->visible; }, 2s));
     EXPECT_TRUE(RunUntil([&] { return !first->visible; }, 3s)) << "one critter at a time";
+}
+
+TEST_F(ScoringTest, AHiddenObjectThatCannotBePressedIsReportedAndTheLevelGoesOn)
+{
+    Begin(Fair(""));
+    SceneObject::Create("Pebble", FindObject("9_fair"))->AddComponent<HiddenObject>();
+    RunFor(0.5s);
+    EXPECT_THAT(TakeWarnings(), testing::HasSubstr("Pebble (HiddenObject) has no click callback"));
+    ASSERT_TRUE(Play("click Shell"));
+    EXPECT_FALSE(FindObject("Shell"));
 }
 
 } // namespace
