@@ -93,9 +93,10 @@ void CheckoutRegister::TakePayment(Ref<Operative> cashier, Ref<Customer> payer)
 
 std::vector<Ref<SkeletonAnimation>> CheckoutRegister::GetMeshRenderersToBlink() const
 {
-    std::vector<Ref<SkeletonAnimation>> figures{GetComponent<SkeletonAnimation>()};
+    std::vector<Ref<SkeletonAnimation>> figures;
     for (const Ref<Customer>& payer : GetCustomersToCheckout())
         figures.push_back(payer->GetComponent<SkeletonAnimation>());
+    if (Ref<SkeletonAnimation> own = GetComponent<SkeletonAnimation>()) figures.push_back(own);
     return figures;
 }
 

@@ -272,6 +272,7 @@ Routine Operative::Fidget()
     while (idleMinTreshold != idleMaxTreshold) {
         co_await Seconds(Lerp(idleMinTreshold, idleMaxTreshold, Random::Value()));
         if (!IsGameplay()) co_return;
+        // On the way home the fidget would freeze the walk into a standing pose while the figure slides on.
         if (isBusy || !GetActor()) continue;
         const float duration = GetActor()->PlaySequence(fidget, false);
         co_await Seconds(duration);

@@ -69,8 +69,7 @@ void GameplayManager::Init()
     critters = FindAll<Critter>();
     for (const Ref<Critter>& critter : critters) critter->Init();
     currentCritter = nullptr;
-    if (const auto sheet = M::MM()->CritterSheet())
-        CritterSetup({sheet->Enabled.begin(), sheet->Enabled.end()}, false, false);
+    if (const auto sheet = M::MM()->CritterSheet()) CritterSetup(sheet->Enabled, false, false);
 
     const Ref<SceneObject> level = M::MM()->levelObject;
     currentSideObjective = level ? level->FindInChildren<SideObjective>() : nullptr;
@@ -261,7 +260,18 @@ void GameplayManager::CritterSetup(const std::vector<std::string>& names, bool s
     if (enabledCritters.empty()) return;
 
     const Ref<Critter> previous = std::exchange(currentCritter, Random::Pick(enabledCritters));
+    // A critter the new choice passes over would otherwise stay out, clickable, for the rest of the level.
     if (previous && previous != currentCritter && previous->visible) previous->Show(false, true);
+}
+
+void GameplayManager::CritterSetup(const std::set<std::string>& names, bool showAtOnce, bool neverHide)
+{
+    CritterSetup(std::vector<std::string>(names.begin(), names.end()), showAtOnce, neverHide);
+}
+
+void GameplayManager::CritterSetup(const std::string& names, bool showAtOnce, bool neverHide)
+{
+    CritterSetup(Split(names, ' '), showAtOnce, neverHide);
 }
 
 void GameplayManager::Update()

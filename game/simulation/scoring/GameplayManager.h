@@ -3,6 +3,7 @@
 #include "game/simulation/operatives/OperativeTarget.h"
 
 #include <array>
+#include <set>
 
 namespace qs {
 
@@ -48,6 +49,9 @@ public:
 
     /// Chooses, by their objects' names, where the critter may appear.
     void CritterSetup(const std::vector<std::string>& names, bool showAtOnce, bool neverHide);
+    void CritterSetup(const std::set<std::string>& names, bool showAtOnce, bool neverHide);
+    /// The names separated by single spaces.
+    void CritterSetup(const std::string& names, bool showAtOnce, bool neverHide);
     void OnCritterClicked();
 
     bool IsActive() const { return active; }

@@ -3,6 +3,7 @@
 #include "engine/scene/Schema.h"
 #include "game/core/EventManager.h"
 #include "game/core/M.h"
+#include "game/devtools/DebugManager.h"
 #include "game/ui/ClickCallback.h"
 
 namespace qs {
@@ -14,7 +15,9 @@ const Registration<HiddenObject> registration("HiddenObject");
 
 void HiddenObject::OnFirstFrame()
 {
-    GetComponent<ClickCallback>()->AddAction(ActionButtonEventType::ButtonDown, this, &HiddenObject::OnFindObject);
+    const Ref<ClickCallback> click = GetComponent<ClickCallback>();
+    if (!click) return M::DM()->LogWarning(Path() + " has no click callback and cannot be found");
+    click->AddAction(ActionButtonEventType::ButtonDown, this, &HiddenObject::OnFindObject);
 }
 
 void HiddenObject::OnFindObject()

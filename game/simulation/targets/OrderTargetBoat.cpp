@@ -5,6 +5,7 @@
 #include "engine/scene/Schema.h"
 #include "game/core/M.h"
 #include "game/data/BalanceManager.h"
+#include "game/devtools/DebugManager.h"
 #include "game/simulation/actors/Actor.h"
 #include "game/simulation/customers/Customer.h"
 #include "game/simulation/targets/Chair.h"
@@ -93,7 +94,11 @@ Routine OrderTargetBoat::DistantBoatMove()
 {
     const Ref<SceneObject> launcher = FindMarker("DistantBoatLauncher", "launcher");
     const Ref<SceneObject> catcher = launcher ? FindMarker("DistantBoatCatcher", "catcher") : nullptr;
-    if (!catcher || !distantBoat) co_return;
+    if (!catcher) co_return;
+    if (!distantBoat) {
+        M::DM()->LogWarning(Path() + " has no distant boat to cross with");
+        co_return;
+    }
 
     distantBoatIsMoving = true;
     distantBoat->SetActive(true);
@@ -116,7 +121,7 @@ Routine OrderTargetBoat::ProceedToCheckout(Ref<Customer> guest)
 
 void OrderTargetBoat::StandUp(Ref<PathWalker> walker)
 {
-    if (Ref<Actor> actor = walker->GetActor(); actor && walker->Current()) actor->Idle();
+    if (Ref<Actor> actor = walker->GetActor()) actor->PlayAnimation(Actor::SkeletonType::Default, "ambient", true);
     OrderTargetOccupiable::StandUp(walker);
 }
 

@@ -113,7 +113,9 @@ void OrderTargetOccupiable::OnVisitCutShort(Ref<Customer> guest)
     DisplayConsumeEffects(false);
 }
 
-void OrderTargetOccupiable::DisplayConsumeEffects(bool show)
+void OrderTargetOccupiable::DisplayConsumeEffects(bool show) { ShowDishes(show); }
+
+void OrderTargetOccupiable::ShowDishes(bool show)
 {
     for (const Ref<Chair>& chair : show ? occupiedChairs : chairs) {
         if (chair->dishRenderer) chair->dishRenderer->SetEnabled(show);

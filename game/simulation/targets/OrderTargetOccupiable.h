@@ -26,6 +26,8 @@ public:
     void StandUp(Ref<PathWalker> walker) override;
     void VirtualStandUp(Ref<PathWalker> walker) override;
     void DisplayConsumeEffects(bool show) override;
+    /// Lights the dish of every occupied chair, or darkens every chair's.
+    void ShowDishes(bool show);
 
     /// The customer's first, then one for each follower target.
     std::vector<Ref<Chair>> chairs;

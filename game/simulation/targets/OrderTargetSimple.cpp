@@ -36,6 +36,11 @@ void OrderTargetSimple::Enable() { SetShownAndClickable(Object(), true); }
 
 void OrderTargetSimple::Disable() { SetShownAndClickable(Object(), false); }
 
+void OrderTargetSimple::RenewSatisfaction()
+{
+    if (customer) customer->SetSatisfaction(initialSatisfaction);
+}
+
 void OrderTargetSimple::Interact(Ref<PathWalker> walker, std::function<void()> onFinish)
 {
     if (Ref<Customer> guest = walker.As<Customer>()) {
@@ -96,7 +101,7 @@ void OrderTargetSimple::OnVisitCutShort(Ref<Customer> guest)
 
 Routine OrderTargetSimple::OnServiceFinished(Ref<Customer> guest)
 {
-    guest->SetSatisfaction(initialSatisfaction);
+    RenewSatisfaction();
     guest->HideBubble();
     if (Ref<Actor> actor = guest->GetActor(); actor && !consumeAnimation.empty()) {
         actor->PlayAnimation(consumeAnimation, !useCustomerMoodForAnimations);

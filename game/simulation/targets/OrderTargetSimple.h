@@ -24,6 +24,8 @@ public:
     /// Switch its pictures and colliders on and off.
     void Enable();
     void Disable();
+    /// Gives the customer back the satisfaction it came with.
+    void RenewSatisfaction();
 
     SatisfactionMode satisfactionMode = SatisfactionMode::Drop;
     Asset<Picture> serviceIcon;

@@ -1,11 +1,13 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Text.h"
 #include "game/devtools/DebugManager.h"
 #include "game/level/stage/Stageable.h"
 #include "game/localisation/LangManager.h"
 #include "game/simulation/Feedback.h"
+#include "game/simulation/actors/Actor.h"
 #include "game/simulation/customers/Follower.h"
 #include "game/simulation/operatives/ProgressPoint.h"
 #include "game/simulation/production/Stocker.h"
@@ -116,6 +118,37 @@ TEST_F(PlacesTest, ABoatWhoseGuestOrdersAgainElsewhereCanBeCleanedAway)
 
     Work("RedBoat");
     EXPECT_TRUE(Get<OrderTargetSlot>("Mooring")->Enabled());
+}
+
+TEST_F(PlacesTest, AGuestGettingOutOfABoatStandsAtEaseWhereverItIs)
+{
+    for (const bool betweenNodes : {false, true}) {
+        SCOPED_TRACE(betweenNodes ? "between nodes" : "on its node");
+        Begin("ORDER | 0 | Granny | BOAT(key=RedKey) | Cake");
+        Work("RedKey");
+        const Ref<Customer> granny = Await("Granny", Step::Order);
+        const Ref<OrderTargetBoat> boat = granny->orderTarget.As<OrderTargetBoat>();
+        ASSERT_EQ(granny->GetActor()->GetCurrentSkeletonType(), Actor::SkeletonType::Boat);
+        if (betweenNodes) granny->SetNodes(nullptr, granny->Current());
+
+        boat->StandUp(granny);
+        EXPECT_EQ(granny->GetActor()->GetCurrentSkeletonType(), Actor::SkeletonType::Default);
+        const TrackEntry* track = granny->GetComponent<SkeletonAnimation>()->Current();
+        ASSERT_TRUE(track);
+        EXPECT_EQ(track->animation->name, "ambient");
+        EXPECT_TRUE(track->loop);
+    }
+}
+
+TEST_F(PlacesTest, ABoatWithoutItsDistantBoatSaysSoAndStillComesBack)
+{
+    Begin("ORDER | 0 | Granny | BOAT(key=RedKey) | Cake");
+    Work("RedKey");
+    const Ref<Customer> granny = Await("Granny", Step::Order);
+    granny->orderTarget.As<OrderTargetBoat>()->distantBoat = nullptr;
+    Work("Cake RedBoat");
+    Await("Granny", Step::Checkout);
+    EXPECT_THAT(TakeWarnings(), testing::HasSubstr("has no distant boat"));
 }
 
 TEST_F(PlacesTest, ASimpleServiceHoldsItsDialogueAndSendsTheGuestOn)

@@ -1,4 +1,6 @@
 #include "engine/render/SpriteRenderer.h"
+#include "game/simulation/actors/Actor.h"
+#include "game/simulation/paths/Node.h"
 #include "game/simulation/production/Inventory.h"
 #include "game/simulation/production/ItemCooker.h"
 #include "game/simulation/production/Stocker.h"
@@ -239,6 +241,23 @@ TEST_F(ProductionTest, AnAssistantWithNoWayHomeIdlesInPlace)
     RunFor(1s);
     EXPECT_FALSE(M::LM()->operatives[2]->IsBusy());
     EXPECT_EQ(idles, 0);
+}
+
+TEST_F(ProductionTest, AnAssistantFidgetsOnlyOnceHeIsHome)
+{
+    TestLevel level = Fair("");
+    level.modifiers = "idleMinTime | -5.9\nidleMaxTime | -11.8\ngameplaySpeed@Jonas | -3";
+    Begin(level);
+    const Ref<Operative> jonas = Jonas();
+    const Ref<Node> far = Get<Node>("A");
+    jonas->Object()->SetPosition(far->Object()->Position());
+    jonas->SetNodes(far, far);
+    jonas->Idle();
+
+    const auto fidgeting = [&] { return jonas->GetActor()->GetCurrentAnimationName() == "idle"; };
+    EXPECT_FALSE(RunUntil([&] { return fidgeting() || !jonas->IsBusy(); }, 30s) && fidgeting()) << "not on the way";
+    EXPECT_EQ(jonas->Current()->Name(), "F");
+    EXPECT_TRUE(RunUntil(fidgeting, 2s)) << "at home";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "game/data/BalanceManager.h"
 #include "game/data/PlayerProfile.h"
 #include "game/simulation/scoring/Critter.h"
+#include "game/simulation/scoring/HiddenObject.h"
 #include "tests/game/simulation/FairTest.h"
 
 namespace qs {
@@ -114,6 +115,37 @@ TEST_F(ScoringTest, TheCritterComesAndGoesAndPaysOnce)
     RunFor(1s);
     EXPECT_FALSE(RunUntil([&] { return crab->visible; }, 30s));
 
+    ASSERT_TRUE(Play("click Shell"));
+    EXPECT_FALSE(FindObject("Shell"));
+}
+
+TEST_F(ScoringTest, TheCritterCanBeNamedInOneText)
+{
+    Begin(Fair(""));
+    const Ref<Critter> crab = Get<Critter>("Crab1");
+    M::GM()->CritterSetup(std::string("Nowhere Crab1"), true, false);
+    EXPECT_TRUE(RunUntil([&] { return crab->visible; }, 2s)) << "shown at once";
+}
+
+TEST_F(ScoringTest, ACritterMovedElsewhereByTheScriptLeavesNoneBehind)
+{
+    TestLevel level = Fair("");
+    level.critter = "Crab1 | x";
+    Begin(level);
+    const Ref<Critter> first = Get<Critter>("Crab1"), second = Get<Critter>("Crab2");
+    ASSERT_TRUE(RunUntil([&] { return first->visible; }, 30s));
+
+    M::GM()->CritterSetup(std::vector<std::string>{"Crab2"}, true, false);
+    ASSERT_TRUE(RunUntil([&] { return second->visible; }, 2s));
+    EXPECT_TRUE(RunUntil([&] { return !first->visible; }, 3s)) << "one critter at a time";
+}
+
+TEST_F(ScoringTest, AHiddenObjectThatCannotBePressedIsReportedAndTheLevelGoesOn)
+{
+    Begin(Fair(""));
+    SceneObject::Create("Pebble", FindObject("9_fair"))->AddComponent<HiddenObject>();
+    RunFor(0.5s);
+    EXPECT_THAT(TakeWarnings(), testing::HasSubstr("Pebble (HiddenObject) has no click callback"));
     ASSERT_TRUE(Play("click Shell"));
     EXPECT_FALSE(FindObject("Shell"));
 }
