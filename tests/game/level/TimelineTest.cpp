@@ -10,9 +10,12 @@
 #include "game/menus/SummaryPopup.h"
 #include "game/menus/achievements/AchievementsMessagePopup.h"
 #include "game/menus/achievements/StoryAchievementsConfig.h"
+#include "game/simulation/operatives/Operative.h"
 #include "game/simulation/scoring/GameplayManager.h"
 #include "game/simulation/targets/OrderTarget.h"
 #include "game/ui/popups/ConfirmationPopup.h"
+#include "game/ui/popups/Popup.h"
+#include "tests/game/simulation/FairTest.h"
 
 namespace qs {
 namespace {
@@ -235,6 +238,53 @@ TEST_F(TimelineTest, ClearTakesTheScriptOffTheStageAndItPlaysAgain)
     RunFor(0.5s);
     EXPECT_TRUE(Shows("Lamp") && M::LM()->GetMainOperative());
     EXPECT_TRUE(ScriptErrors().empty());
+}
+
+TEST_F(TimelineTest, ASkipOrAClearTakesALineDownWithItsPromptToClick)
+{
+    const std::vector<std::pair<const char*, std::function<void()>>> endings = {
+        {"a skip", [] { Running()->Skip(); }},
+        {"a clear", [] { Running()->Clear(); }},
+    };
+    for (const auto& [name, end] : endings) {
+        SCOPED_TRACE(name);
+        StartIntro("SPAWN | | | Maren | West\nDIALOGUE | | | Maren | | | Hello\nTEXT | 5" + std::string(hold));
+        RunFor(1s);
+        const Ref<Popup> prompt = M::UI()->clickToContinuePopup;
+        ASSERT_TRUE(prompt->StaysOpen());
+        end();
+        RunFor(1s);
+        EXPECT_FALSE(Bubbles()->ShowsStoryBubble());
+        // Left open, it would ask for a click that nothing is waiting for.
+        EXPECT_FALSE(prompt->StaysOpen());
+    }
+}
+
+TEST_F(TimelineTest, ClearingTheGameplayFreesOnlyTheSlotOfTheOperativeItBroughtBack)
+{
+    Start({.intro = Script("INIT_PC | | | Maren\nINIT_PC | | | Jonas\nDESPAWN | | | Maren"),
+           .gameplay = Script("INIT_PC | | | Maren" + std::string(hold))});
+    ASSERT_TRUE(RunUntil([] { return Running()->type == TimelineType::Gameplay && M::LM()->operatives[0]; }, 5s));
+    const Ref<Operative> jonas = M::LM()->operatives[1];
+    ASSERT_TRUE(jonas && jonas->Name() == "Jonas");
+    Running()->Clear();
+    RunFrames();
+    EXPECT_FALSE(M::LM()->operatives[0]);
+    EXPECT_EQ(M::LM()->operatives[1], jonas);
+}
+
+using RewindTest = FairTest;
+
+TEST_F(RewindTest, AClearedDayNoLongerCountsItsScriptAsOverForTheGuestsToCome)
+{
+    Begin(Fair("ORDER | 0 | Fisher | Table2 | Tea", true));
+    Await("Fisher", Customer::Action::Order);
+    RunFrames(3);
+    const Ref<Timeline> gameplay = M::LM()->currentTimeline;
+    ASSERT_TRUE(gameplay->AllEventsFinished() && !gameplay->Finished()) << "it waits for the fisher";
+    gameplay->Clear();
+    // Orders renew, and changing rooms and clickable figures behave, by whether the script is over.
+    EXPECT_FALSE(gameplay->AllEventsFinished());
 }
 
 class LevelLifecycleTest : public ScriptTest {
