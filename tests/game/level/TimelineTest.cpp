@@ -10,6 +10,7 @@
 #include "game/menus/SummaryPopup.h"
 #include "game/menus/achievements/AchievementsMessagePopup.h"
 #include "game/menus/achievements/StoryAchievementsConfig.h"
+#include "game/objectives/hints/HintPointer.h"
 #include "game/simulation/operatives/Operative.h"
 #include "game/simulation/scoring/GameplayManager.h"
 #include "game/simulation/targets/OrderTarget.h"
@@ -225,6 +226,27 @@ TEST_F(TimelineTest, HintsThatWaitComeOnceAndOnlyForTheirOwnCause)
     EXPECT_EQ(Time::Scale(), 0);
     ASSERT_TRUE(Play("click 900 600\nwait 0.5"));
     EXPECT_TRUE(Shows("Lamp"));
+}
+
+TEST_F(TimelineTest, AWaitingHintThatWasSkippedNeverComesAndOneForADeletionPointsOnce)
+{
+    StartGameplay("TUTORIAL_HINT | | | | | orderTargetDirty | Wipe it\nTOGGLE | | | Lamp | | 1" + std::string(hold));
+    RunFor(1.5s);
+    Running()->Skip();
+    RunFor(0.5s);
+    M::EM()->OnOrderTargetSetDirty(SceneObject::Create("Window")->AddComponent<OrderTarget>(), true);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(M::IN()->GetTutorialBlocker().event);
+
+    StartGameplay("TUTORIAL_HINT | | | | Bell | deleteInventory\nTOGGLE | | | Lamp | | 1" + std::string(hold));
+    RunFor(1.5s);
+    const std::size_t pointers = FindAll<HintPointer>().size();
+    M::IN()->OnDeleteItemAttempt();
+    M::IN()->OnDeleteItemAttempt();
+    EXPECT_EQ(FindAll<HintPointer>().size(), pointers + 1);
+    ASSERT_TRUE(Play("click 900 600\nwait 0.5"));
+    EXPECT_EQ(FindAll<HintPointer>().size(), pointers);
+    EXPECT_FALSE(M::IN()->TutorialBlockActive());
 }
 
 TEST_F(TimelineTest, ClearTakesTheScriptOffTheStageAndItPlaysAgain)
