@@ -176,6 +176,7 @@ void TimelineEventACT::CloseBubble()
 {
     if (!bubble) return;
     bubble->HideBubble();
+    // Only lines wait for a click: counting the guests' bubbles would spend the player's next click on hiding them.
     M::LM()->storyBubble = M::UI()->bubbleCanvas->ShowsStoryBubble();
     if (!M::LM()->storyBubble) M::UI()->clickToContinuePopup->Close(true);
 }

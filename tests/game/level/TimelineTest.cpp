@@ -295,6 +295,26 @@ TEST_F(TimelineTest, ClearingTheGameplayFreesOnlyTheSlotOfTheOperativeItBroughtB
     EXPECT_EQ(M::LM()->operatives[1], jonas);
 }
 
+using StoryAtTheFairTest = FairTest;
+
+TEST_F(StoryAtTheFairTest, ALineThatClosesItselfLeavesTheNextClickToTheGuestsBubbles)
+{
+    TestLevel level = Fair("");
+    level.gameplay = R"(#event | #delay | #duration | #actor | #place | #arg | #text | #textModifier
+        INIT_PC | | | Maren
+        INIT_PC | | | Jonas
+        ORDER | 0 | | Fisher | Table2 | Tea
+        DIALOGUE | 8 | 1 | Maren | | | Hello | (acb)
+        ENDLEVEL | 600)";
+    Begin(level);
+    const Ref<Customer> fisher = Await("Fisher", Customer::Action::Order);
+    ASSERT_TRUE(RunUntil([] { return M::UI()->bubbleCanvas->ShowsStoryBubble(); }, 10s));
+    ASSERT_TRUE(RunUntil([] { return !M::UI()->bubbleCanvas->ShowsStoryBubble(); }, 3s));
+    ASSERT_TRUE(fisher->bubble && fisher->bubble->Object()->IsActiveSelf());
+    // Still set, the next click would only hide every bubble, the fisher's order with them.
+    EXPECT_FALSE(M::LM()->storyBubble);
+}
+
 using RewindTest = FairTest;
 
 TEST_F(RewindTest, AClearedDayNoLongerCountsItsScriptAsOverForTheGuestsToCome)
