@@ -106,7 +106,7 @@ void TimelineEventACT::Move(Ref<SceneObject> figure, std::span<const ActTarget> 
     walker->WalkTo(target.place.pathTarget, goOn, onNoWay, true, target.movementAnimation);
 }
 
-Ref<SceneObject> TimelineEventACT::ActorObject() const { return actor ? actor->Object() : nullptr; }
+Ref<SceneObject> TimelineEventACT::Actor() const { return actor ? actor->Object() : nullptr; }
 
 void TimelineEventACT::Play()
 {
@@ -227,7 +227,8 @@ std::function<void()> TimelineEventDESPAWN::Dismiss() const
     figure->SetName("ToDespawn");
 
     return [figure, name = actorName] {
-        if (!figure || !figure->GetComponent<Actor>()) return M::DM()->LogTimelineError("Could not find actor: ", name);
+        if (!figure || !figure->GetComponent<qs::Actor>())
+            return M::DM()->LogTimelineError("Could not find actor: ", name);
         Destroy(figure);
         M::LM()->spawnedActors.erase(name);
         if (const Ref<Timeline> timeline = M::LM()->currentTimeline) std::erase(timeline->spawnedActors, name);
