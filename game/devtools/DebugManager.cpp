@@ -147,10 +147,10 @@ void DebugManager::ReloadMainSheets()
 void DebugManager::CheckConcurentTimelineEvents(Ref<TimelineEvent> event, const std::vector<Ref<TimelineEvent>>& events)
 {
     if (typeid(*event) != typeid(TimelineEventACT)) return;
-    const Ref<SceneObject> actor = event.As<TimelineEventACT>()->ActorObject();
+    const Ref<SceneObject> actor = event.As<TimelineEventACT>()->Actor();
     const auto drivesSameActor = [&](Ref<TimelineEvent> other) {
         const Ref<TimelineEventACT> act = other.As<TimelineEventACT>();
-        return act && !act->finished && act->ActorObject() == actor;
+        return act && !act->finished && act->Actor() == actor;
     };
     if (actor && std::ranges::any_of(events, drivesSameActor)) {
         LogTimelineWarning("Concurent ACT event on the same actor", actor->Name());

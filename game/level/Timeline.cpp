@@ -42,6 +42,7 @@ void RemoveBubbles()
 {
     M::LM()->storyBubble = false;
     M::UI()->bubbleCanvas->RemoveAllBubbles();
+    // With the lines gone, a prompt to click them away would wait for nothing.
     M::UI()->clickToContinuePopup->Close(true);
 }
 
@@ -84,9 +85,14 @@ void Timeline::Build()
     tutorialEvent = tutorialEndEvent = nullptr;
     tutorialEndIndex = 0;
 
-    bool continueBlock = true;
+    continueBlock = true;
     for (currentEventIndex = 0; currentEventIndex < Count(sheet->data); ++currentEventIndex) {
-        BuildRow(currentEventIndex, continueBlock);
+        BlockType blockType = BlockType::CurrentBlock;
+        const std::vector<Ref<TimelineEvent>> events =
+            CreateEvent(sheet->data[currentEventIndex], blockType, currentEventIndex);
+        if (events.empty()) continue;
+        if (blockType == BlockType::NewBlock && !blocks.back().events.empty()) blocks.emplace_back();
+        for (const Ref<TimelineEvent>& event : events) blocks.back().events.push_back(event);
     }
 
     currentEventIndex = 0;
@@ -96,28 +102,24 @@ void Timeline::Build()
 }
 
 /// `continueBlock` comes in as the last row left it, and goes out for the next.
-void Timeline::BuildRow(int rowIndex, bool& continueBlock)
+std::vector<Ref<TimelineEvent>> Timeline::CreateEvent(const TimelineSheet::Row& row, BlockType& blockType, int rowIndex)
 {
-    const TimelineSheet::Row& row = sheet->data[rowIndex];
     const std::string name = GetEventName(row.ev);
-    const BlockType blockType =
-        continueBlock || row.ev.starts_with(joinMarker) ? BlockType::CurrentBlock : BlockType::NewBlock;
+    blockType = continueBlock || row.ev.starts_with(joinMarker) ? BlockType::CurrentBlock : BlockType::NewBlock;
     continueBlock = row.ev.ends_with(joinMarker) || AlwaysContinuesBlock(name);
 
     if (name == "BREAK") {
         breaks.push_back(rowIndex);
-        return;
+        return {};
     }
     if (name == "ENDLEVEL" && std::exchange(existsEndlevel, true))
         M::DM()->LogTimelineWarning("Duplicated ENDLEVEL Event");
 
     const std::vector<Ref<TimelineEvent>> events = CreateEvents(Object(), name, row);
-    if (events.empty()) return;
-    if (blockType == BlockType::NewBlock && !blocks.back().events.empty()) blocks.emplace_back();
+    if (events.empty()) return events;
     for (const Ref<TimelineEvent>& event : events) {
         event->delay = row.delay;
         event->sourceRow = rowIndex;
-        blocks.back().events.push_back(event);
     }
 
     if (const Ref<TimelineEventTUTORIAL> tutorial = events.back().As<TimelineEventTUTORIAL>()) {
@@ -126,6 +128,7 @@ void Timeline::BuildRow(int rowIndex, bool& continueBlock)
         tutorialEndIndex = rowIndex + tutorial->skipLines - 1;
     }
     if (tutorialEvent && rowIndex == tutorialEndIndex) tutorialEndEvent = events.back();
+    return events;
 }
 
 float Timeline::MeasureWholeTime() const
@@ -334,6 +337,7 @@ void Timeline::DestroyEvents()
 
 void Timeline::Undo()
 {
+    // Orders, changing rooms and clickable figures ask whether the script is over; after a rewind it is not.
     started = finished = allEventsFinished = false;
     DestroyEvents();
     blocks.assign(1, {});
@@ -365,6 +369,7 @@ void Timeline::RemoveSpawnedActors()
         level->spawnedActors.erase(name);
         if (!actor) continue;
 
+        // Its own slot: the last one taken may belong to an operative that stays on stage.
         if (const Ref<Operative> operative = actor->GetComponent<Operative>()) {
             std::ranges::replace(level->operatives, operative, Ref<Operative>());
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/data/TimelineSheet.h"
 #include "game/level/TimelineType.h"
 
 #include <memory>
@@ -9,7 +10,6 @@ namespace qs {
 
 class Customer;
 class TimelineEvent;
-class TimelineSheet;
 class Togglable;
 
 /// Plays one timeline sheet. Its rows become events, grouped into blocks: the events of a block start one after another
@@ -63,12 +63,16 @@ public:
     std::vector<Ref<SceneObject>> spawnedCustomers;
     std::vector<Ref<Togglable>> usedTogglables;
     float blockTimer = 0;
+    /// The next row joins the block of the row just built.
+    bool continueBlock = true;
 
 private:
     void LateUpdate() override;
 
     void Build();
-    void BuildRow(int rowIndex, bool& continueBlock);
+    /// Turns one row into its events (none for a BREAK, or for a row with nothing to play), after reading its block
+    /// markers into `blockType` and `continueBlock`.
+    std::vector<Ref<TimelineEvent>> CreateEvent(const TimelineSheet::Row& row, BlockType& blockType, int rowIndex);
     float MeasureWholeTime() const;
 
     bool IsLastBlock() const { return currentBlock + 1 >= Count(blocks); }

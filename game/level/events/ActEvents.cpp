@@ -106,7 +106,7 @@ void TimelineEventACT::Move(Ref<SceneObject> figure, std::span<const ActTarget> 
     walker->WalkTo(target.place.pathTarget, goOn, onNoWay, true, target.movementAnimation);
 }
 
-Ref<SceneObject> TimelineEventACT::ActorObject() const { return actor ? actor->Object() : nullptr; }
+Ref<SceneObject> TimelineEventACT::Actor() const { return actor ? actor->Object() : nullptr; }
 
 void TimelineEventACT::Play()
 {
@@ -176,6 +176,7 @@ void TimelineEventACT::CloseBubble()
 {
     if (!bubble) return;
     bubble->HideBubble();
+    // Only lines wait for a click: counting the guests' bubbles would spend the player's next click on hiding them.
     M::LM()->storyBubble = M::UI()->bubbleCanvas->ShowsStoryBubble();
     if (!M::LM()->storyBubble) M::UI()->clickToContinuePopup->Close(true);
 }
@@ -226,7 +227,8 @@ std::function<void()> TimelineEventDESPAWN::Dismiss() const
     figure->SetName("ToDespawn");
 
     return [figure, name = actorName] {
-        if (!figure || !figure->GetComponent<Actor>()) return M::DM()->LogTimelineError("Could not find actor: ", name);
+        if (!figure || !figure->GetComponent<qs::Actor>())
+            return M::DM()->LogTimelineError("Could not find actor: ", name);
         Destroy(figure);
         M::LM()->spawnedActors.erase(name);
         if (const Ref<Timeline> timeline = M::LM()->currentTimeline) std::erase(timeline->spawnedActors, name);

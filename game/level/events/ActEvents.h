@@ -25,8 +25,8 @@ public:
     void Play() override;
     void Skip() override;
 
-    /// None until the event has started.
-    Ref<SceneObject> ActorObject() const;
+    /// The actor's scene object; none until the event has started.
+    Ref<SceneObject> Actor() const;
     const std::vector<std::string>& Emotes() const { return emotes; }
 
 protected:
@@ -48,7 +48,7 @@ private:
     C::TimelineParams textParams;
     float duration = -1;
 
-    Ref<Actor> actor;
+    Ref<qs::Actor> actor;
     Ref<Bubble> bubble;
     float emotesDuration = 0;
     /// Seconds since the emotes started.

@@ -219,6 +219,7 @@ void TimelineEventOBJECTIVE::Skip()
     const Ref<ObjectivesUI> panel = M::UI()->gamePlayMenu->ingameBriefing;
     if (text.empty()) return panel->HideObjective();
 
+    // The sheet gives the objective as a translation key.
     panel->body->SetText(Translate(text));
     panel->ShowObjectives();
     panel->Open(true);

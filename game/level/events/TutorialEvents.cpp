@@ -116,6 +116,7 @@ void TimelineEventTUTORIALHINT::OnInventoryFull()
 
 void TimelineEventTUTORIALHINT::OnDeleteItemAttempt()
 {
+    // Once: each further attempt would add a pointer and take this hint for the block it interrupted.
     M::IN()->DeleteItemAttemptCallback.RemoveAll(this);
     previousBlocker = M::IN()->GetTutorialBlocker();
     ShowHint(nullptr, nullptr);
@@ -161,6 +162,7 @@ void TimelineEventTUTORIALHINT::Finish()
     const Ref<Popup> prompt = M::UI()->clickToContinueTutorialPopup;
     if (std::exchange(openedPrompt, false) && prompt->StaysOpen()) prompt->Close();
     Destroy(arrowObject);
+    // A hint skipped before its cause came must not turn up later in the day.
     M::EM()->OrderTargetSetDirty.RemoveAll(this);
 
     // A click has lifted this hint's block already, but a skip has not.

@@ -113,6 +113,19 @@ TEST_P(StagingTest, TheSetIsLeftAsTheScriptAsks)
     EXPECT_EQ(Get<Image>("Curtain")->Alpha(), 1);
 }
 
+TEST_P(StagingTest, AnObjectiveShowsItsProgressWhateverTheOneBeforeItShowed)
+{
+    const auto shown = [] {
+        const Ref<ObjectivesUI> panel = M::UI()->gamePlayMenu->ingameBriefing;
+        return std::array{panel->progressBar->Object()->IsActiveSelf(), panel->iconBackgroundProgress->IsActiveSelf(),
+                          panel->iconBackgroundNoProgress->IsActiveSelf()};
+    };
+    GetThrough("OBJECTIVE | | | | | | ui_yes\nOBJECTIVE | | | | | (pgf=3) | ui_yes");
+    EXPECT_EQ(shown(), (std::array{true, true, false}));
+    GetThrough("OBJECTIVE | | | | | (pgf=3) | ui_yes\nOBJECTIVE | | | | | | ui_yes");
+    EXPECT_EQ(shown(), (std::array{false, false, true}));
+}
+
 TEST_P(StagingTest, SoundsAndCreditsComeOnlyWhenPlayed)
 {
     GetThrough("SOUND | | | | | Harbour(amb)\nCREDITS_LINE | | | | | | ui_yes");

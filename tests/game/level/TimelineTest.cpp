@@ -10,9 +10,13 @@
 #include "game/menus/SummaryPopup.h"
 #include "game/menus/achievements/AchievementsMessagePopup.h"
 #include "game/menus/achievements/StoryAchievementsConfig.h"
+#include "game/objectives/hints/HintPointer.h"
+#include "game/simulation/operatives/Operative.h"
 #include "game/simulation/scoring/GameplayManager.h"
 #include "game/simulation/targets/OrderTarget.h"
 #include "game/ui/popups/ConfirmationPopup.h"
+#include "game/ui/popups/Popup.h"
+#include "tests/game/simulation/FairTest.h"
 
 namespace qs {
 namespace {
@@ -224,6 +228,27 @@ TEST_F(TimelineTest, HintsThatWaitComeOnceAndOnlyForTheirOwnCause)
     EXPECT_TRUE(Shows("Lamp"));
 }
 
+TEST_F(TimelineTest, AWaitingHintThatWasSkippedNeverComesAndOneForADeletionPointsOnce)
+{
+    StartGameplay("TUTORIAL_HINT | | | | | orderTargetDirty | Wipe it\nTOGGLE | | | Lamp | | 1" + std::string(hold));
+    RunFor(1.5s);
+    Running()->Skip();
+    RunFor(0.5s);
+    M::EM()->OnOrderTargetSetDirty(SceneObject::Create("Window")->AddComponent<OrderTarget>(), true);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(M::IN()->GetTutorialBlocker().event);
+
+    StartGameplay("TUTORIAL_HINT | | | | Bell | deleteInventory\nTOGGLE | | | Lamp | | 1" + std::string(hold));
+    RunFor(1.5s);
+    const std::size_t pointers = FindAll<HintPointer>().size();
+    M::IN()->OnDeleteItemAttempt();
+    M::IN()->OnDeleteItemAttempt();
+    EXPECT_EQ(FindAll<HintPointer>().size(), pointers + 1);
+    ASSERT_TRUE(Play("click 900 600\nwait 0.5"));
+    EXPECT_EQ(FindAll<HintPointer>().size(), pointers);
+    EXPECT_FALSE(M::IN()->TutorialBlockActive());
+}
+
 TEST_F(TimelineTest, ClearTakesTheScriptOffTheStageAndItPlaysAgain)
 {
     StartIntro("INIT_PC | | | Maren\nTOGGLE | | | Lamp | | 1" + std::string(hold));
@@ -235,6 +260,73 @@ TEST_F(TimelineTest, ClearTakesTheScriptOffTheStageAndItPlaysAgain)
     RunFor(0.5s);
     EXPECT_TRUE(Shows("Lamp") && M::LM()->GetMainOperative());
     EXPECT_TRUE(ScriptErrors().empty());
+}
+
+TEST_F(TimelineTest, ASkipOrAClearTakesALineDownWithItsPromptToClick)
+{
+    const std::vector<std::pair<const char*, std::function<void()>>> endings = {
+        {"a skip", [] { Running()->Skip(); }},
+        {"a clear", [] { Running()->Clear(); }},
+    };
+    for (const auto& [name, end] : endings) {
+        SCOPED_TRACE(name);
+        StartIntro("SPAWN | | | Maren | West\nDIALOGUE | | | Maren | | | Hello\nTEXT | 5" + std::string(hold));
+        RunFor(1s);
+        const Ref<Popup> prompt = M::UI()->clickToContinuePopup;
+        ASSERT_TRUE(prompt->StaysOpen());
+        end();
+        RunFor(1s);
+        EXPECT_FALSE(Bubbles()->ShowsStoryBubble());
+        // Left open, it would ask for a click that nothing is waiting for.
+        EXPECT_FALSE(prompt->StaysOpen());
+    }
+}
+
+TEST_F(TimelineTest, ClearingTheGameplayFreesOnlyTheSlotOfTheOperativeItBroughtBack)
+{
+    Start({.intro = Script("INIT_PC | | | Maren\nINIT_PC | | | Jonas\nDESPAWN | | | Maren"),
+           .gameplay = Script("INIT_PC | | | Maren" + std::string(hold))});
+    ASSERT_TRUE(RunUntil([] { return Running()->type == TimelineType::Gameplay && M::LM()->operatives[0]; }, 5s));
+    const Ref<Operative> jonas = M::LM()->operatives[1];
+    ASSERT_TRUE(jonas && jonas->Name() == "Jonas");
+    Running()->Clear();
+    RunFrames();
+    EXPECT_FALSE(M::LM()->operatives[0]);
+    EXPECT_EQ(M::LM()->operatives[1], jonas);
+}
+
+using StoryAtTheFairTest = FairTest;
+
+TEST_F(StoryAtTheFairTest, ALineThatClosesItselfLeavesTheNextClickToTheGuestsBubbles)
+{
+    TestLevel level = Fair("");
+    level.gameplay = R"(#event | #delay | #duration | #actor | #place | #arg | #text | #textModifier
+        INIT_PC | | | Maren
+        INIT_PC | | | Jonas
+        ORDER | 0 | | Fisher | Table2 | Tea
+        DIALOGUE | 8 | 1 | Maren | | | Hello | (acb)
+        ENDLEVEL | 600)";
+    Begin(level);
+    const Ref<Customer> fisher = Await("Fisher", Customer::Action::Order);
+    ASSERT_TRUE(RunUntil([] { return M::UI()->bubbleCanvas->ShowsStoryBubble(); }, 10s));
+    ASSERT_TRUE(RunUntil([] { return !M::UI()->bubbleCanvas->ShowsStoryBubble(); }, 3s));
+    ASSERT_TRUE(fisher->bubble && fisher->bubble->Object()->IsActiveSelf());
+    // Still set, the next click would only hide every bubble, the fisher's order with them.
+    EXPECT_FALSE(M::LM()->storyBubble);
+}
+
+using RewindTest = FairTest;
+
+TEST_F(RewindTest, AClearedDayNoLongerCountsItsScriptAsOverForTheGuestsToCome)
+{
+    Begin(Fair("ORDER | 0 | Fisher | Table2 | Tea", true));
+    Await("Fisher", Customer::Action::Order);
+    RunFrames(3);
+    const Ref<Timeline> gameplay = M::LM()->currentTimeline;
+    ASSERT_TRUE(gameplay->AllEventsFinished() && !gameplay->Finished()) << "it waits for the fisher";
+    gameplay->Clear();
+    // Orders renew, and changing rooms and clickable figures behave, by whether the script is over.
+    EXPECT_FALSE(gameplay->AllEventsFinished());
 }
 
 class LevelLifecycleTest : public ScriptTest {
