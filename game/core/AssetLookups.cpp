@@ -24,7 +24,12 @@ Routine MainManager::LoadLanguageFonts(C::SupportedLanguages language)
     if (C::IF_LOAD_ASSETS_FROM_BUNDLES()) {
         // A language without a font of its own is written in the default one, and keeps the fonts of the last.
         if (fontName.empty()) co_return;
-        co_await Bundles::RequestAssetBundle("ab_font_" + fontName, Shelf::Fonts);
+        const std::string bundleName = "ab_font_" + fontName;
+        // The fonts in use came from that bundle already.
+        if (Bundles::Holds(Shelf::Fonts, bundleName)) co_return;
+        co_await Bundles::RequestAssetBundle(bundleName, Shelf::Fonts);
+        // Without its bundle there is no font to take, and the texts keep the ones they have.
+        if (!Bundles::Holds(Shelf::Fonts, bundleName)) co_return;
     }
     M::LGM()->fonts = LoadAssetFolder<Font>(fontName.empty() ? "Fonts" : "Fonts/" + fontName);
 }

@@ -147,6 +147,8 @@ Routine RequestLevelBundles(const LevelSheetData& row, std::function<void(float)
     }
 }
 
+bool Holds(Shelf shelf, const std::string& bundleName) { return On(shelf).bundles.contains(ToLower(bundleName)); }
+
 void Unload(Shelf shelf) { UnloadAllBut("", shelf); }
 
 void UnloadPrevious(Shelf shelf) { UnloadAllBut(On(shelf).lastRequested, shelf); }
