@@ -60,6 +60,13 @@ Asset<AnimatorController> MainManager::GetAnimatorController(Root::AnimatorSkinT
     return found == skins.end() ? nullptr : LoadAsset<AnimatorController>(found->second);
 }
 
+void MainManager::LoadAnimatorSkinsAssetBundle() { Bundles::OpenAssetBundle("ab_animators", Shelf::WholeRun); }
+
+void MainManager::DestroyObjectsFromList(std::vector<Ref<SceneObject>>& list)
+{
+    for (const Ref<SceneObject>& object : std::exchange(list, {})) Destroy(object);
+}
+
 void MainManager::UnloadLevelMiniaturesAssetBundle()
 {
     Bundles::Unload(Shelf::Miniatures);
