@@ -26,10 +26,10 @@ Routine MainManager::LoadLanguageFonts(C::SupportedLanguages language)
         if (fontName.empty()) co_return;
         const std::string bundleName = "ab_font_" + fontName;
         // The fonts in use came from that bundle already.
-        if (Bundles::Holds(Shelf::Fonts, bundleName)) co_return;
+        if (Bundles::HoldsLatest(Shelf::Fonts, bundleName)) co_return;
         co_await Bundles::RequestAssetBundle(bundleName, Shelf::Fonts);
         // Without its bundle there is no font to take, and the texts keep the ones they have.
-        if (!Bundles::Holds(Shelf::Fonts, bundleName)) co_return;
+        if (!Bundles::HoldsLatest(Shelf::Fonts, bundleName)) co_return;
     }
     M::LGM()->fonts = LoadAssetFolder<Font>(fontName.empty() ? "Fonts" : "Fonts/" + fontName);
 }

@@ -147,7 +147,11 @@ Routine RequestLevelBundles(const LevelSheetData& row, std::function<void(float)
     }
 }
 
-bool Holds(Shelf shelf, const std::string& bundleName) { return On(shelf).bundles.contains(ToLower(bundleName)); }
+bool HoldsLatest(Shelf shelf, const std::string& bundleName)
+{
+    const std::string name = ToLower(bundleName);
+    return On(shelf).lastRequested == name && On(shelf).bundles.contains(name);
+}
 
 void Unload(Shelf shelf) { UnloadAllBut("", shelf); }
 

@@ -229,6 +229,15 @@ TEST_F(PackageTest, AFontBundleThatFailsToArriveLeavesTheFontsAsTheyWere)
     RunFor(1s);
     EXPECT_EQ(M::LGM()->fonts, japanese);
     EXPECT_THAT(TakeWarnings(), HasSubstr("ab_font_korean"));
+
+    std::filesystem::remove(downloads / "ab_font_korean");
+    for (const C::SupportedLanguages language : {C::SupportedLanguages::ko, C::SupportedLanguages::ja}) {
+        M::MM()->StartRoutine(M::MM()->LoadLanguageFonts(language));
+        RunFor(1s);
+        EXPECT_EQ(Count(M::LGM()->fonts), 1);
+        EXPECT_EQ(M::LGM()->fonts == japanese, language == C::SupportedLanguages::ja)
+            << "the fonts follow the language asked for last, while the bundle before it is still held";
+    }
 }
 
 TEST_F(PackageTest, ANewVersionInsistsOnBothPackagesUnderOneBar)
