@@ -24,7 +24,12 @@ Routine MainManager::LoadLanguageFonts(C::SupportedLanguages language)
     if (C::IF_LOAD_ASSETS_FROM_BUNDLES()) {
         // A language without a font of its own is written in the default one, and keeps the fonts of the last.
         if (fontName.empty()) co_return;
-        co_await Bundles::RequestAssetBundle("ab_font_" + fontName, Shelf::Fonts);
+        const std::string bundleName = "ab_font_" + fontName;
+        // The fonts in use came from that bundle already.
+        if (Bundles::HoldsLatest(Shelf::Fonts, bundleName)) co_return;
+        co_await Bundles::RequestAssetBundle(bundleName, Shelf::Fonts);
+        // Without its bundle there is no font to take, and the texts keep the ones they have.
+        if (!Bundles::HoldsLatest(Shelf::Fonts, bundleName)) co_return;
     }
     M::LGM()->fonts = LoadAssetFolder<Font>(fontName.empty() ? "Fonts" : "Fonts/" + fontName);
 }
@@ -53,6 +58,13 @@ Asset<AnimatorController> MainManager::GetAnimatorController(Root::AnimatorSkinT
     const auto& skins = M::CFG()->animatorConfig->animatorSkins;
     const auto found = skins.find(skinType);
     return found == skins.end() ? nullptr : LoadAsset<AnimatorController>(found->second);
+}
+
+void MainManager::LoadAnimatorSkinsAssetBundle() { Bundles::OpenAssetBundle("ab_animators", Shelf::WholeRun); }
+
+void MainManager::DestroyObjectsFromList(std::vector<Ref<SceneObject>>& list)
+{
+    for (const Ref<SceneObject>& object : std::exchange(list, {})) Destroy(object);
 }
 
 void MainManager::UnloadLevelMiniaturesAssetBundle()

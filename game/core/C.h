@@ -183,12 +183,12 @@ std::array<bool, 4> GetCornersVisibility(Ref<RectTransform> rect, Ref<Camera> ca
                                          Ref<RectTransform> container = {});
 bool IsFullyVisibleFrom(Ref<RectTransform> rect, Ref<Camera> camera, Ref<RectTransform> container = {});
 
-/// The first component whose object is active. `clearNulls` also drops the destroyed ones from the list.
+/// The first component whose object is active. `clearNulls` also drops the destroyed ones that come before it.
 template <class T> Ref<T> FindActiveListElement(std::vector<Ref<T>>& list, bool clearNulls = false)
 {
-    if (clearNulls) std::erase(list, nullptr);
-    for (const Ref<T>& element : list) {
-        if (element && element->Object()->IsActiveInScene()) return element;
+    for (auto element = list.begin(); element != list.end();) {
+        if (*element && (*element)->Object()->IsActiveInScene()) return *element;
+        element = clearNulls && !*element ? list.erase(element) : element + 1;
     }
     return {};
 }

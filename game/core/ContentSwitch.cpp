@@ -139,7 +139,7 @@ Routine MainManager::TakeDownContent()
     ui->OnLoadGameContent();
     ui->loadingMenu->Enable();
 
-    for (const Ref<SceneObject> theme : std::exchange(spawnedThemes, {})) Destroy(theme);
+    DestroyObjectsFromList(spawnedThemes);
     Bundles::Unload(Bundles::Shelf::Content);
     ReleaseUnusedResources();
 }

@@ -78,7 +78,10 @@ template <class... Values> std::array<std::string, sizeof...(Values)> Fields(con
 template <class... Args, class Describe>
 void Log(Signal<Args...>& event, LogType type, const char* message, const char* valueNames, Describe describe)
 {
-    event.Add([=](Args... args) { M::DM()->SaveLogFile(type, message, valueNames, describe(args...)); });
+    const auto write = type == LogType::Gameplay ? &EventManager::LogGameplayEvent
+                       : type == LogType::Root   ? &EventManager::LogRootEvent
+                                                 : &EventManager::LogDefaultEvent;
+    event.Add([=](Args... args) { write(message, valueNames, describe(args...)); });
 }
 
 /// The same, with one field for each thing it carries.
@@ -211,6 +214,23 @@ void EventManager::Init()
     LogMenuEvents(*this);
     LogLevelEvents(*this);
     LogServiceEvents(*this);
+}
+
+void EventManager::LogGameplayEvent(std::string_view msg, std::string_view paramsNames,
+                                    std::span<const std::string> values)
+{
+    M::DM()->SaveLogFile(LogType::Gameplay, msg, paramsNames, values);
+}
+
+void EventManager::LogRootEvent(std::string_view msg, std::string_view paramsNames, std::span<const std::string> values)
+{
+    M::DM()->SaveLogFile(LogType::Root, msg, paramsNames, values);
+}
+
+void EventManager::LogDefaultEvent(std::string_view msg, std::string_view paramsNames,
+                                   std::span<const std::string> values)
+{
+    M::DM()->SaveLogFile(LogType::Default, msg, paramsNames, values);
 }
 
 void EventManager::OnMenuTransitionEnded() { MenuTransitionEnded.Raise(); }

@@ -5,6 +5,7 @@
 #include "game/core/ContentType.h"
 
 #include <array>
+#include <span>
 
 namespace qs {
 
@@ -75,6 +76,13 @@ public:
 
     /// Subscribes the loggers that write the event log. Once, at start-up.
     void Init();
+
+    // A line of the event log, under each of the log types of events.
+    static void LogGameplayEvent(std::string_view msg, std::string_view paramsNames,
+                                 std::span<const std::string> values);
+    static void LogRootEvent(std::string_view msg, std::string_view paramsNames, std::span<const std::string> values);
+    static void LogDefaultEvent(std::string_view msg, std::string_view paramsNames,
+                                std::span<const std::string> values);
 
     // Application, content and menus.
     QS_EVENT(ApplicationStarted);

@@ -145,6 +145,10 @@ public:
     /// Calls the setter only when there is such a template.
     Routine LoadLoadingCharacter(std::function<void(Ref<SceneObject>)> setter);
     Asset<AnimatorController> GetAnimatorController(Root::AnimatorSkinType skinType) const;
+    /// Opens the bundle of animators for the rest of the run; with packages off there is none.
+    void LoadAnimatorSkinsAssetBundle();
+    /// Destroys them all and empties the list.
+    static void DestroyObjectsFromList(std::vector<Ref<SceneObject>>& list);
     void UnloadLevelMiniaturesAssetBundle();
     void UnloadLanguageAssetBundle();
     void UnloadFontAssetBundle();

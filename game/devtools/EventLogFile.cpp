@@ -39,16 +39,13 @@ void EventLogFile::Append(std::string_view logType, std::string_view message, st
 bool EventLogFile::Write()
 {
     if (path.empty()) path = (C::LOG_FILE_DIRECTORY() / C::LOG_FILE_NAME).string();
+    std::error_code ignored;
+    const bool isNew = !std::filesystem::exists(path, ignored);
+    if (isNew) std::filesystem::create_directories(C::LOG_FILE_DIRECTORY(), ignored);
     std::FILE* file = std::fopen(path.c_str(), "ab");
-    if (!file) {
-        std::error_code ignored;
-        std::filesystem::create_directories(C::LOG_FILE_DIRECTORY(), ignored);
-        file = std::fopen(path.c_str(), "ab");
-    }
     if (!file) return false;
 
-    std::fseek(file, 0, SEEK_END);
-    if (std::ftell(file) == 0) line.insert(0, firstLines);
+    if (isNew) line.insert(0, firstLines);
     const bool written = std::fwrite(line.data(), 1, line.size(), file) == line.size();
     return std::fclose(file) == 0 && written;
 }

@@ -147,6 +147,12 @@ Routine RequestLevelBundles(const LevelSheetData& row, std::function<void(float)
     }
 }
 
+bool HoldsLatest(Shelf shelf, const std::string& bundleName)
+{
+    const std::string name = ToLower(bundleName);
+    return On(shelf).lastRequested == name && On(shelf).bundles.contains(name);
+}
+
 void Unload(Shelf shelf) { UnloadAllBut("", shelf); }
 
 void UnloadPrevious(Shelf shelf) { UnloadAllBut(On(shelf).lastRequested, shelf); }

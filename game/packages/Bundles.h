@@ -35,6 +35,9 @@ void OpenAssetBundle(const std::string& bundleName, Shelf shelf);
 /// of them has arrived.
 Routine RequestLevelBundles(const LevelSheetData& row, std::function<void(float)> showProgress);
 
+/// Whether the bundle of that name, put in lower case, is the one last asked for there, and arrived.
+bool HoldsLatest(Shelf shelf, const std::string& bundleName);
+
 void Unload(Shelf shelf);
 /// All but the bundle that was last asked for.
 void UnloadPrevious(Shelf shelf);

@@ -36,6 +36,8 @@ public:
     static std::string GetAssetsVersion(const std::string& package);
     /// False, and the error `Save`, when it cannot be written.
     bool SetAssetsVersion(const std::string& package, const std::string& version);
+    bool SetDemoAssetsVersion(const std::string& version) { return SetAssetsVersion("demo", version); }
+    bool SetFullAssetsVersion(const std::string& version) { return SetAssetsVersion("full", version); }
 
     /// The first required package that is not current.
     void HandleDownload();

@@ -67,7 +67,9 @@ Routine DownloadManager::DownloadAssetCollection(std::string package)
         const std::string url = packageUrl + "/" + name;
         if (!IsInterrupted()) co_await DownloadAssetBundle(name, url);
     }
-    if (!IsInterrupted()) SetAssetsVersion(package, requiredVersion);
+    if (IsInterrupted()) co_return;
+    if (package == "demo") SetDemoAssetsVersion(requiredVersion);
+    else SetFullAssetsVersion(requiredVersion);
 }
 
 Routine DownloadManager::ReadBundleList(std::string packageUrl)

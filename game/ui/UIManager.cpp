@@ -28,7 +28,6 @@
 #include "game/menus/title/MainMenu.h"
 #include "game/menus/title/NewProfilePopup.h"
 #include "game/menus/title/PrivacyPolicyPopup.h"
-#include "game/packages/Bundles.h"
 #include "game/packages/DownloadManagerPopup.h"
 #include "game/ui/ButtonBlocker.h"
 #include "game/ui/MenuBackground.h"
@@ -122,7 +121,7 @@ void UIManager::OnCreated()
 void UIManager::Init()
 {
     cameraManager->Init();
-    Bundles::OpenAssetBundle("ab_animators", Bundles::Shelf::WholeRun);
+    M::MM()->LoadAnimatorSkinsAssetBundle();
     for (const Ref<Popup>& popup : UIPopups()) Guarded(popup.Get(), [&] { popup->Init(); });
     for (const Ref<Popup>& popup : StoryPopups()) popup->Init();
     buttonBlocker->Init();

@@ -215,6 +215,31 @@ TEST_F(PackageTest, ALanguageWithoutAFontOfItsOwnKeepsTheFontsItHas)
     EXPECT_TRUE(Content::Exists("Fonts/Japanese/Japanese.yaml"));
 }
 
+TEST_F(PackageTest, AFontBundleThatFailsToArriveLeavesTheFontsAsTheyWere)
+{
+    Open();
+    M::MM()->StartRoutine(M::MM()->LoadLanguageFonts(C::SupportedLanguages::ja));
+    RunFor(1s);
+    const std::vector<Asset<Font>> japanese = M::LGM()->fonts;
+    ASSERT_EQ(Count(japanese), 1);
+    TakeWarnings();
+
+    ASSERT_FALSE(ReplaceFile(downloads / "ab_font_korean", "no bundle at all"));
+    M::MM()->StartRoutine(M::MM()->LoadLanguageFonts(C::SupportedLanguages::ko));
+    RunFor(1s);
+    EXPECT_EQ(M::LGM()->fonts, japanese);
+    EXPECT_THAT(TakeWarnings(), HasSubstr("ab_font_korean"));
+
+    std::filesystem::remove(downloads / "ab_font_korean");
+    for (const C::SupportedLanguages language : {C::SupportedLanguages::ko, C::SupportedLanguages::ja}) {
+        M::MM()->StartRoutine(M::MM()->LoadLanguageFonts(language));
+        RunFor(1s);
+        EXPECT_EQ(Count(M::LGM()->fonts), 1);
+        EXPECT_EQ(M::LGM()->fonts == japanese, language == C::SupportedLanguages::ja)
+            << "the fonts follow the language asked for last, while the bundle before it is still held";
+    }
+}
+
 TEST_F(PackageTest, ANewVersionInsistsOnBothPackagesUnderOneBar)
 {
     ReplaceFile(UserFolder() / "AssetsVersion/demo.txt", "1.0\r\n");

@@ -35,6 +35,11 @@ TEST_F(EventLogTest, ADeletedLogStartsAgainWithItsHeader)
               "12.5000;Gameplay;Score added.;Score amount;50\n"
               "12.5000;Warning;a;b;\n");
     EXPECT_EQ(TakeWarnings(), "a;b\n");
+
+    std::ofstream(folder / "log.csv", std::ios::trunc).flush();
+    M::EM()->OnScoreAdded(5);
+    EXPECT_EQ(ReadFile(folder / "log.csv"), "12.5000;Gameplay;Score added.;Score amount;5\n")
+        << "a file that is there, even empty, is only added to";
 }
 
 TEST_F(EventLogTest, EachKindOfValueHasItsForm)

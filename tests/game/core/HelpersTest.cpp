@@ -48,6 +48,29 @@ TEST_F(HelpersTest, ARectangleOnTheUpperEdgeIsNotFullyVisible)
     EXPECT_TRUE(C::IsFullyVisibleFrom(high, Find<Camera>()));
 }
 
+TEST_F(HelpersTest, TheFirstActiveElementIsFoundAndOnlyTheDestroyedBeforeItAreDropped)
+{
+    LoadScene(R"(
+- {name: Gone, rect: {size: [1, 1]}}
+- {name: Off, active: false, rect: {size: [1, 1]}}
+- {name: On, rect: {size: [1, 1]}}
+- {name: GoneToo, rect: {size: [1, 1]}}
+- {name: AlsoOn, rect: {size: [1, 1]}})");
+    const auto get = [this](const char* name) { return Get<RectTransform>(name); };
+    std::vector<Ref<RectTransform>> list{get("Gone"), get("Off"), get("On"), get("GoneToo"), get("AlsoOn")};
+    Destroy(get("Gone")->Object());
+    Destroy(get("GoneToo")->Object());
+    RunFrames();
+
+    std::vector<Ref<RectTransform>> kept = list;
+    EXPECT_EQ(C::FindActiveListElement(kept), get("On"));
+    EXPECT_EQ(kept, list);
+    EXPECT_EQ(C::FindActiveListElement(list, true), get("On"));
+    ASSERT_EQ(Count(list), 4);
+    EXPECT_EQ(list[0]->Name(), "Off");
+    EXPECT_FALSE(list[2]) << "a destroyed entry after the one found stays";
+}
+
 TEST_F(HelpersTest, APoolKeepsToItsLimitAndHandsOutWhatCameBackFirst)
 {
     struct Pool : ObjectPool<Camera> {
