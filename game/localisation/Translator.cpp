@@ -14,8 +14,16 @@ const Registration<Translator> registration("Translator");
 
 void Translator::Describe(Schema<Translator>& schema) { schema.Field("type", &Translator::type); }
 
+void Translator::Init()
+{
+    if (std::exchange(initialized, true)) return;
+    M::EM()->LanguageChanged.AddOnce(this, &Translator::OnLanguageChanged);
+    TextObject();
+}
+
 void Translator::OnEnabled()
 {
+    Init();
     if (type == Type::Dynamic) TranslateIfDue();
 }
 
@@ -32,7 +40,7 @@ void Translator::TranslateIfDue()
 
 void Translator::Translate(bool usePreviousText)
 {
-    if (!staticTranslated) M::EM()->LanguageChanged.Add(this, &Translator::OnLanguageChanged);
+    Init();
     if (!usePreviousText || !staticTranslated) lastTranslatedText = TextObject()->GetText();
     staticTranslated = true;
     lastTranslationResult = qs::Translate(lastTranslatedText);

@@ -15,6 +15,9 @@ public:
 
     static void Describe(Schema<Translator>& schema);
 
+    /// Once: follows language changes from now on and finds its text control.
+    void Init();
+    bool Initialized() const { return initialized; }
     /// Takes the control's text as the key, or with `usePreviousText` the key it translated last.
     void Translate(bool usePreviousText);
     /// For a caller that has changed the key and wants it translated at once.
@@ -32,7 +35,7 @@ private:
 
     Ref<Text> textObject;
     std::string lastTranslatedText, lastTranslationResult;
-    bool staticTranslated = false;
+    bool staticTranslated = false, initialized = false;
 };
 
 } // namespace qs

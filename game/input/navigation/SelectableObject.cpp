@@ -5,6 +5,7 @@
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/events/EventSystem.h"
 #include "game/core/M.h"
+#include "game/devtools/DebugManager.h"
 #include "game/ui/ButtonBlocker.h"
 #include "game/ui/UIManager.h"
 
@@ -44,6 +45,7 @@ void SelectableObject::Select()
 Routine SelectableObject::SelectNextFrame()
 {
     co_await NextFrame();
+    M::DM()->Log(GetSelectable()->Object()->Name() + " selected from script");
     GetSelectable()->Select();
 }
 

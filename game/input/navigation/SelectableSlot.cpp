@@ -136,6 +136,8 @@ Ref<SceneObject> SelectableSlot::GetInteractionObject(ActionButtonType button) c
 
 void SelectableSlot::Select(bool value)
 {
+    // Nothing usable to select: the slot stays as it stands, frame and all.
+    if (value && !GetActiveStation()) return;
     // What was selected is deselected even when it has gone out of use since, or its frame and hints would stay.
     const Ref<SelectableObject> before = std::exchange(activeSelectableObject, value ? GetActiveStation() : nullptr);
     if (before) before->Deselect();

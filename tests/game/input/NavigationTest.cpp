@@ -79,6 +79,19 @@ TEST_F(NavigationTest, ASlotThatWentOutOfUseTakesItsFrameAlongWhenTheSelectionLe
     EXPECT_FALSE(IsShown("Lamp/Frame"));
 }
 
+TEST_F(NavigationTest, SelectingASlotWithNothingUsableLeavesItsFrameAsItWas)
+{
+    // A slot without a selectable object is never active.
+    Start(R"(
+- name: Empty
+  components: [SelectableSlot: {selectionFrame: ./Frame}]
+  children: [{name: Frame}])");
+    const Slot empty = Get<SelectableSlot>("Empty");
+    empty->Select(true);
+    EXPECT_TRUE(IsShown("Empty/Frame"));
+    EXPECT_FALSE(empty->SelectedObject());
+}
+
 TEST_F(NavigationTest, AStationGivesEachInteractionAButtonAndAHint)
 {
     Start(R"(

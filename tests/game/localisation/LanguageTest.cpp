@@ -132,6 +132,19 @@ TEST_F(LanguageTest, ADynamicTextTranslatesEveryKeyWrittenIntoItEvenTheSameOneAg
     }
 }
 
+TEST_F(LanguageTest, AKeyWrittenIntoAHiddenDynamicTextOutlivesALanguageChange)
+{
+    Boot();
+    const Ref<Text> text = AddText("SkinableText: {text: ui_yes}, Translator: {type: Dynamic}");
+    RunFrames(1);
+    text->Object()->SetActive(false);
+    text->SetText("ui_no");
+    Choose(Language::ja);
+    text->Object()->SetActive(true);
+    RunFrames(1);
+    EXPECT_EQ(text->GetText(), "いいえ");
+}
+
 TEST_F(LanguageTest, ChoosingTheLanguageInUseReadsItsTablesAgainButLeavesTheTextsAsTheyAre)
 {
     WriteContent("templates/Sample.yaml", R"(
