@@ -95,6 +95,7 @@ Routine ProgressPoint::Work(Ref<Operative> worker, std::function<void()> onFinis
 
 bool ProgressPoint::IsWorkedOnBy(const Operative& worker) const
 {
+    // A point hidden under the operative's hands lets it go, or it would fill, and complete, unseen.
     return Object()->IsActiveInScene() && !worker.HasyAnyTargetInSchedule() && !worker.Target();
 }
 

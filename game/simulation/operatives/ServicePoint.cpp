@@ -125,6 +125,7 @@ Routine ServicePoint::Interaction(Ref<Operative>)
     co_await Seconds(M::BM()->GetValue("serveTime", Object()));
 
     working = false;
+    // A guest who went during the service is not served; the operative keeps what it carried.
     if (IsCustomerOrdering()) {
         Serve();
         if (customer->order->Complete()) PerformStageAction();
