@@ -40,6 +40,7 @@ void ProgressPoint::Init()
 
 void ProgressPoint::Show(bool show)
 {
+    // A point that goes takes its mark along, and one that goes before its call makes none.
     HideBubble();
     Object()->SetActive(show);
     if (show) CallAfter(attentionDelay, &ProgressPoint::CallForAttention);
