@@ -188,6 +188,7 @@ void OperativeTarget::StopBlinkingIfDone(const Operative& visitor)
 
 Routine OperativeTarget::Blink()
 {
+    // Read off the clock, not added up step by step, whose uneven halves would leave the pictures lighter each time.
     const Shimmer shimmer(GetSpriteRenderersToBlink(), GetMeshRenderersToBlink());
     for (float time = 0; blink; time += Time::Delta()) {
         const float phase = std::fmod(time, blinkPeriod) / blinkPeriod;

@@ -41,6 +41,27 @@ TEST_F(ProductionTest, ScheduledItemsShowAsGhostsAndCompoundsShareOne)
     EXPECT_EQ(Tray(), "Cake CoffeeCream Cake Coffee");
 }
 
+TEST_F(ProductionTest, AStationThatBlinksForLongKeepsToItsOwnColours)
+{
+    Begin();
+    const Ref<OperativeTarget> coffee = Get<OperativeTarget>("Coffee");
+    const Ref<SpriteRenderer> machine = Get<SpriteRenderer>("Coffee");
+    coffee->StartBlinking();
+    float darkest = 1, brightest = 0;
+    RunUntil(
+        [&] {
+            darkest = std::min(darkest, machine->GetColor().r);
+            brightest = std::max(brightest, machine->GetColor().r);
+            return false;
+        },
+        4s);
+    EXPECT_LT(darkest, 0.7f);
+    EXPECT_LE(brightest, 1.0f) << "each half second of blinking would leave it a little lighter";
+    coffee->StopBlinking();
+    RunFrames(2);
+    EXPECT_EQ(machine->GetColor(), Color());
+}
+
 TEST_F(ProductionTest, AnIconInTheAirGoesWithTheLastExpectedItemUntilItLands)
 {
     Begin();
