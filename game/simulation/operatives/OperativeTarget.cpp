@@ -205,7 +205,7 @@ std::vector<Ref<SpriteRenderer>> OperativeTarget::GetSpriteRenderersToBlink() co
     std::vector<Ref<SpriteRenderer>> sprites;
     for (const Ref<Item>& item : items) {
         if (item->GetComponent<ItemCooker>()) continue;
-        // A pile is drawn by the objects below its item.
+        // A pile is drawn by the objects below its item; its own picture alone would leave it unlit when scheduled.
         const std::vector<Ref<SpriteRenderer>> pictures = item->FindAllInChildren<SpriteRenderer>();
         sprites.insert(sprites.end(), pictures.begin(), pictures.end());
     }

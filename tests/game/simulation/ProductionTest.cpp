@@ -44,22 +44,28 @@ TEST_F(ProductionTest, ScheduledItemsShowAsGhostsAndCompoundsShareOne)
 TEST_F(ProductionTest, AStationThatBlinksForLongKeepsToItsOwnColours)
 {
     Begin();
-    const Ref<OperativeTarget> coffee = Get<OperativeTarget>("Coffee");
-    const Ref<SpriteRenderer> machine = Get<SpriteRenderer>("Coffee");
-    coffee->StartBlinking();
-    float darkest = 1, brightest = 0;
+    // A pile is drawn by the pictures of its stock, below its item.
+    const std::vector<Ref<OperativeTarget>> stations{Get<OperativeTarget>("Coffee"), Get<OperativeTarget>("Cake")};
+    const std::vector<Ref<SpriteRenderer>> pictures{
+        Get<SpriteRenderer>("Coffee"), stations[1]->Object()->FindChild("Stock")->GetComponent<SpriteRenderer>()};
+    for (const Ref<OperativeTarget>& station : stations) station->StartBlinking();
+    std::vector<float> darkest(2, 1), brightest(2, 0);
     RunUntil(
         [&] {
-            darkest = std::min(darkest, machine->GetColor().r);
-            brightest = std::max(brightest, machine->GetColor().r);
+            for (size_t i = 0; i < pictures.size(); ++i) {
+                darkest[i] = std::min(darkest[i], pictures[i]->GetColor().r);
+                brightest[i] = std::max(brightest[i], pictures[i]->GetColor().r);
+            }
             return false;
         },
         4s);
-    EXPECT_LT(darkest, 0.7f);
-    EXPECT_LE(brightest, 1.0f) << "each half second of blinking would leave it a little lighter";
-    coffee->StopBlinking();
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        EXPECT_LT(darkest[i], 0.7f) << stations[i]->Name();
+        EXPECT_LE(brightest[i], 1.0f) << "each half second of blinking would leave it a little lighter";
+        stations[i]->StopBlinking();
+    }
     RunFrames(2);
-    EXPECT_EQ(machine->GetColor(), Color());
+    for (const Ref<SpriteRenderer>& picture : pictures) EXPECT_EQ(picture->GetColor(), Color());
 }
 
 TEST_F(ProductionTest, AnIconInTheAirGoesWithTheLastExpectedItemUntilItLands)
