@@ -295,6 +295,18 @@ TEST_F(VisitTest, OnlyTheOperativeAtATableCleansItOrShakesItsHead)
     EXPECT_FALSE(marenRefused);
 }
 
+TEST_F(VisitTest, TheNextGuestAtTheCounterIsServedWhileTheLastOneWaitsToPay)
+{
+    Begin("ORDER | 0 | Granny | Counter | Coffee\nORDER | 6 | Fisher | Counter | Cake");
+    Await("Granny", Step::Order);
+    Work("Coffee Counter");
+    const Ref<Customer> granny = Await("Granny", Step::Checkout);
+    Await("Fisher", Step::Order);
+    ASSERT_EQ(granny->CurrentAction(), Step::Checkout);
+    const Ref<ServicePoint> counter = Get<ServicePoint>("Counter");
+    EXPECT_EQ(counter->GetTarget(), counter);
+}
+
 TEST_F(VisitTest, AFactorySendsCustomersUntilItsLimit)
 {
     Begin("ORDER | 0 | Granny | CASH(fac=1) | Coffee");
