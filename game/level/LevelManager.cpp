@@ -153,7 +153,7 @@ void LevelManager::FindSceneParts()
     globalDespawn = TaggedTarget("Despawn");
     itemMakers = FindAll<ItemMaker>();
     itemCookers = FindAll<ItemCooker>();
-    itemCatalogue = std::make_shared<ItemCatalogue>(itemMakers, itemCookers);
+    itemCatalogue = std::make_shared<ItemCatalogue>(false);
     checkoutRegister = Find<CheckoutRegister>();
 }
 

@@ -188,6 +188,7 @@ void OperativeTarget::StopBlinkingIfDone(const Operative& visitor)
 
 Routine OperativeTarget::Blink()
 {
+    // Read off the clock, not added up step by step, whose uneven halves would leave the pictures lighter each time.
     const Shimmer shimmer(GetSpriteRenderersToBlink(), GetMeshRenderersToBlink());
     for (float time = 0; blink; time += Time::Delta()) {
         const float phase = std::fmod(time, blinkPeriod) / blinkPeriod;
@@ -204,7 +205,7 @@ std::vector<Ref<SpriteRenderer>> OperativeTarget::GetSpriteRenderersToBlink() co
     std::vector<Ref<SpriteRenderer>> sprites;
     for (const Ref<Item>& item : items) {
         if (item->GetComponent<ItemCooker>()) continue;
-        // A pile is drawn by the objects below its item.
+        // A pile is drawn by the objects below its item; its own picture alone would leave it unlit when scheduled.
         const std::vector<Ref<SpriteRenderer>> pictures = item->FindAllInChildren<SpriteRenderer>();
         sprites.insert(sprites.end(), pictures.begin(), pictures.end());
     }

@@ -40,6 +40,7 @@ void ProgressPoint::Init()
 
 void ProgressPoint::Show(bool show)
 {
+    // A point that goes takes its mark along, and one that goes before its call makes none.
     HideBubble();
     Object()->SetActive(show);
     if (show) CallAfter(attentionDelay, &ProgressPoint::CallForAttention);
@@ -95,6 +96,7 @@ Routine ProgressPoint::Work(Ref<Operative> worker, std::function<void()> onFinis
 
 bool ProgressPoint::IsWorkedOnBy(const Operative& worker) const
 {
+    // A point hidden under the operative's hands lets it go, or it would fill, and complete, unseen.
     return Object()->IsActiveInScene() && !worker.HasyAnyTargetInSchedule() && !worker.Target();
 }
 

@@ -4,6 +4,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/M.h"
 #include "game/data/BalanceManager.h"
+#include "game/devtools/DebugManager.h"
 #include "game/level/LevelManager.h"
 #include "game/simulation/Feedback.h"
 #include "game/simulation/customers/Customer.h"
@@ -61,6 +62,8 @@ void ServicePoint::Interact(Ref<PathWalker> walker, std::function<void()> onFini
 {
     const Ref<Operative> worker = walker.As<Operative>();
     const Ref<OrderTarget> place = GetComponent<OrderTarget>();
+    if (!place) M::DM()->LogWarning("Service point " + Path() + " has no order target");
+    // A second operative that arrives during a cleaning would clean, count and free the place once more.
     if (!Admit(worker, working || !place || place->isBeingCleaned, onFinish)) return;
 
     orderTarget = place;
@@ -96,6 +99,7 @@ bool ServicePoint::IsCustomerOrdering() const
 void ServicePoint::Bill(Ref<Operative> worker)
 {
     const Ref<CheckoutRegister> checkout = M::LM()->GetCheckoutRegister();
+    // Without a register to send it to, the customer pays here, or it would wait to pay for ever.
     if (autoBill && checkout) {
         ReportInteraction(InteractionType::NoNo);
         worker->AddTarget(ReferToRegister(checkout), true);
@@ -109,6 +113,7 @@ void ServicePoint::Bill(Ref<Operative> worker)
 Routine ServicePoint::Refuse(Ref<Operative> worker)
 {
     ReportInteraction(InteractionType::NoNo);
+    // The one that came shakes its head: the operative of the point's role may be walking or working elsewhere.
     co_await worker->NoRoutine();
     HandlePostInteractionTarget(InteractionType::NoNo, false);
 }
@@ -120,6 +125,7 @@ Routine ServicePoint::Interaction(Ref<Operative>)
     co_await Seconds(M::BM()->GetValue("serveTime", Object()));
 
     working = false;
+    // A guest who went during the service is not served; the operative keeps what it carried.
     if (IsCustomerOrdering()) {
         Serve();
         if (customer->order->Complete()) PerformStageAction();

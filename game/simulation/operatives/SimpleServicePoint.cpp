@@ -66,15 +66,23 @@ Routine SimpleServicePoint::Interaction(Ref<Operative> worker)
     if (stillThere) Serve();
 }
 
+SimpleServicePoint::Dialogue* SimpleServicePoint::GetAutoDialog()
+{
+    const auto unused = std::ranges::find(dialogues, false, &Dialogue::wasUsed);
+    return unused == dialogues.end() ? nullptr : &*unused;
+}
+
+void SimpleServicePoint::HideBubble(Ref<BubbleSpeaker> anchor) { HideBubbleOf(anchor); }
+
 std::optional<SimpleServicePoint::Dialogue> SimpleServicePoint::TakeDialogue()
 {
-    int index = customer->dialogueOptionIndex;
-    if (index < 0 && customer->useAutoDialog) {
-        index = static_cast<int>(std::ranges::find(dialogues, false, &Dialogue::wasUsed) - dialogues.begin());
-    }
-    if (index < 0 || index >= Count(dialogues)) return {};
-    dialogues[index].wasUsed = true;
-    return dialogues[index];
+    const int index = customer->dialogueOptionIndex;
+    Dialogue* dialogue = nullptr;
+    if (index < 0 && customer->useAutoDialog) dialogue = GetAutoDialog();
+    else if (index >= 0 && index < Count(dialogues)) dialogue = &dialogues[index];
+    if (!dialogue) return {};
+    dialogue->wasUsed = true;
+    return *dialogue;
 }
 
 Routine SimpleServicePoint::Talk(Ref<Operative> worker, Dialogue dialogue)
@@ -89,7 +97,7 @@ Routine SimpleServicePoint::Talk(Ref<Operative> worker, Dialogue dialogue)
         M::UI()->bubbleCanvas->ShowBubble(speaker, Translate(voice.lines[voice.spoken++]));
         std::swap(turn, other);
         co_await Seconds(M::BM()->ServeWithTextTime());
-        HideBubbleOf(speaker);
+        HideBubble(speaker);
     }
 }
 

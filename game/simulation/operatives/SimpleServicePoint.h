@@ -4,6 +4,8 @@
 
 namespace qs {
 
+class BubbleSpeaker;
+
 /// The service point of an `OrderTargetSimple`: a timed job, or a short talk with the customer.
 class SimpleServicePoint : public ServicePoint {
 public:
@@ -16,6 +18,11 @@ public:
     };
 
     static void Describe(Schema<SimpleServicePoint>& schema);
+
+    /// The first dialogue not yet used, if any.
+    Dialogue* GetAutoDialog();
+    /// Hides the anchor's bubble, when it shows one.
+    static void HideBubble(Ref<BubbleSpeaker> anchor);
 
     std::vector<Dialogue> dialogues;
     bool hideWhileWorking = false;

@@ -1,5 +1,7 @@
 #include "game/simulation/production/ItemCatalogue.h"
 
+#include "game/core/M.h"
+#include "game/level/LevelManager.h"
 #include "game/simulation/production/ItemCooker.h"
 
 namespace qs {
@@ -13,8 +15,27 @@ template <class Map> typename Map::mapped_type ListFor(const Map& map, Ref<Item>
 
 } // namespace
 
+ItemCatalogue::ItemCatalogue(bool delayInitialization)
+{
+    if (!delayInitialization) Init();
+}
+
 ItemCatalogue::ItemCatalogue(const std::vector<Ref<ItemMaker>>& makers, const std::vector<Ref<ItemCooker>>& cookers)
 {
+    CreateDictionaries(makers, cookers);
+}
+
+void ItemCatalogue::Init()
+{
+    if (!built) CreateDictionaries(M::LM()->itemMakers, M::LM()->itemCookers);
+}
+
+void ItemCatalogue::CreateDictionaries(const std::vector<Ref<ItemMaker>>& makers,
+                                       const std::vector<Ref<ItemCooker>>& cookers)
+{
+    built = true;
+    itemToItemMakerDictionary.clear();
+    itemToItemCookerDictionary.clear();
     for (const Ref<ItemMaker>& maker : makers) AddPlainRecipes(maker);
     for (const Ref<ItemCooker>& cooker : cookers) {
         for (const CookerRecipe& recipe : cooker->cookerRecipes) {

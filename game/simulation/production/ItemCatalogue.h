@@ -14,15 +14,23 @@ class ItemMaker;
 /// Which makers and cookers produce each item. A station is listed once for every recipe that does.
 class ItemCatalogue {
 public:
+    /// Of the level manager's makers and cookers: now, or when first asked to `Init`.
+    explicit ItemCatalogue(bool delayInitialization);
     /// `makers` includes the cookers.
     ItemCatalogue(const std::vector<Ref<ItemMaker>>& makers, const std::vector<Ref<ItemCooker>>& cookers);
 
+    /// Builds the catalogue, unless it is built already.
+    void Init();
+
     std::vector<Ref<ItemMaker>> GetItemMakers(Ref<Item> itemProduced) const;
     std::vector<Ref<ItemCooker>> GetItemCookers(Ref<Item> itemProduced) const;
+    std::vector<Ref<ItemMaker>> operator[](Ref<Item> itemProduced) const { return GetItemMakers(itemProduced); }
 
 private:
+    void CreateDictionaries(const std::vector<Ref<ItemMaker>>& makers, const std::vector<Ref<ItemCooker>>& cookers);
     void AddPlainRecipes(Ref<ItemMaker> maker);
 
+    bool built = false;
     std::unordered_map<Ref<Item>, std::vector<Ref<ItemMaker>>> itemToItemMakerDictionary;
     std::unordered_map<Ref<Item>, std::vector<Ref<ItemCooker>>> itemToItemCookerDictionary;
 };

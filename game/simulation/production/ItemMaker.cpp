@@ -5,6 +5,7 @@
 #include "engine/tween/Tween.h"
 #include "game/core/EventManager.h"
 #include "game/core/M.h"
+#include "game/devtools/DebugManager.h"
 #include "game/level/LevelManager.h"
 #include "game/menus/IngameMenu.h"
 #include "game/simulation/Feedback.h"
@@ -29,8 +30,6 @@ const Registration<ItemMaker, Mechanics> registration("ItemMaker");
 
 constexpr Vec2 pulseAmount{-0.15f};
 constexpr float pulseTime = 0.75f;
-
-void DoPulse(Ref<SceneObject> target) { Tween::PunchScale(target, pulseAmount, pulseTime); }
 
 /// Where the HUD will show the next item that enters the carrier's inventory.
 Ref<ItemView> SlotOfNext(const Operative& carrier)
@@ -101,7 +100,20 @@ std::vector<ItemMaker::Recipe> ItemMaker::GetCurrentRecipes(Ref<Operative> worke
     return continuing.empty() ? possible : continuing;
 }
 
-void ItemMaker::OnActionStart(Ref<Operative> worker) { SetActions(worker, GetCurrentRecipes(worker)); }
+void ItemMaker::DoPulse(Ref<SceneObject> target) { Tween::PunchScale(target, pulseAmount, pulseTime); }
+
+void ItemMaker::OnActionStart(Ref<Operative> worker)
+{
+    operative = worker;
+    SetActions(nullptr, nullptr, nullptr);
+}
+
+void ItemMaker::SetActions(Ref<Operative> worker, Ref<Item> inputItem, Ref<Item> outputItem)
+{
+    const Ref<Operative> planner = worker ? worker : operative;
+    if (!inputItem && !outputItem) SetActions(planner, GetCurrentRecipes(planner));
+    else SetActions(planner, {{inputItem, outputItem}});
+}
 
 void ItemMaker::SetActions(Ref<Operative> worker, const std::vector<Recipe>& wanted)
 {
@@ -141,25 +153,22 @@ ItemMaker::Action ItemMaker::GetAutoServeAction(Ref<Item> input, Ref<Item> outpu
     if (!customer) operative->HideBubble();
     if (!customer || (input && !IsVirtual(input))) return {};
 
-    return [=, this] {
-        if (input) AddCompound(output, true);
-        SendAutoServeItem(output, customer);
-    };
+    if (input) return [=, this] { FinishCompound(input, output, customer); };
+    return [=, this] { SendAutoServeItem(output, customer); };
 }
 
 ItemMaker::Action ItemMaker::GetCarryAction(Ref<Item> input, Ref<Item> output)
 {
     const bool replacesInput = input && input->IsReal();
     if (!operative->HasRoom() && !replacesInput) {
+        M::DM()->Log("There is no room in inventory");
         operative->HideBubble();
         M::EM()->OnInventoryFull();
         M::UI()->scoreLabelCanvas->ShowWarningLabel(operative->bubbleSpeaker, "inventory_full");
         return {};
     }
-    return [=, this] {
-        if (IsVirtual(input)) AddCompound(output, true);
-        AddItemToInventoy(output, input);
-    };
+    if (IsVirtual(input)) return [=, this] { FinishCompound(input, output, nullptr); };
+    return [=, this] { AddItemToInventoy(output, input); };
 }
 
 Ref<ItemCooker> ItemMaker::GetTargetCooker(Ref<Item> item)
@@ -180,7 +189,9 @@ Ref<Customer> ItemMaker::GetTargetCustomer(Ref<Item> item)
 
 // Carrying out.
 
-void ItemMaker::OnActionEnd(Ref<Operative>)
+void ItemMaker::OnActionEnd(Ref<Operative>) { PerformMakerActions(); }
+
+void ItemMaker::PerformMakerActions()
 {
     operative->SetVirtualItem(nullptr);
     if (makerActions.empty()) operative->HideBubble();
@@ -235,6 +246,13 @@ Asset<Picture> ItemMaker::OwnPicture() const
     if (Ref<Item> item = GetComponent<Item>()) return item->GetInventorySprite();
     const Ref<SpriteRenderer> sprite = GetComponent<SpriteRenderer>();
     return sprite ? sprite->GetPicture() : nullptr;
+}
+
+void ItemMaker::FinishCompound(Ref<Item> inputItem, Ref<Item> outputItem, Ref<Customer> targetCustomer)
+{
+    AddCompound(outputItem, true);
+    if (outputItem->type == Item::Type::AutoServe) SendAutoServeItem(outputItem, targetCustomer);
+    else if (outputItem->IsReal()) AddItemToInventoy(outputItem, inputItem);
 }
 
 void ItemMaker::SendAutoServeItem(Ref<Item> item, Ref<Customer> customer)

@@ -36,6 +36,10 @@ public:
     std::vector<Recipe> GetCurrentRecipes(Ref<Operative> worker) const;
     /// Plans these recipes in place of any earlier plan. A pile pays for each at once.
     void SetActions(Ref<Operative> worker, const std::vector<Recipe>& wanted);
+    /// Plans that one pair, or with neither, every usable recipe. A given operative takes the place of the last one.
+    void SetActions(Ref<Operative> worker, Ref<Item> inputItem, Ref<Item> outputItem);
+    /// The little jolt of a slot that has just received something.
+    static void DoPulse(Ref<SceneObject> target);
 
     bool HasRecipeFrom(Ref<Item> input) const;
     bool HasRecipeFor(Ref<Item> output) const;
@@ -68,7 +72,9 @@ private:
     void StartCooker(Ref<ItemCooker> cooker, Ref<Item> item);
     void StartCompound(Ref<Item> item);
     void AddCompound(Ref<Item> item, bool closeAfterCombine);
+    void FinishCompound(Ref<Item> inputItem, Ref<Item> outputItem, Ref<Customer> targetCustomer);
     void SendAutoServeItem(Ref<Item> item, Ref<Customer> customer);
+    void PerformMakerActions();
     void AddItemToInventoy(Ref<Item> output, Ref<Item> input);
     void FlyToSlot(Ref<Item> item, Ref<Operative> carrier, Ref<SceneObject> slot) const;
     Asset<Picture> OwnPicture() const;

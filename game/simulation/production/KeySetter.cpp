@@ -1,6 +1,8 @@
 #include "game/simulation/production/KeySetter.h"
 
 #include "engine/scene/Schema.h"
+#include "game/core/M.h"
+#include "game/devtools/DebugManager.h"
 #include "game/simulation/production/Item.h"
 #include "game/simulation/production/Stocker.h"
 #include "game/simulation/targets/OrderTargetVariantSwitch.h"
@@ -18,6 +20,7 @@ bool KeySetter::PredictSuccess() const { return variantSwitch && variantSwitch->
 
 void KeySetter::OnActionEnd(Ref<Operative>)
 {
+    if (!variantSwitch) return M::DM()->LogWarning("Key setter " + Path() + " has no variant switch");
     const Ref<Stocker> pile = GetComponent<Stocker>();
     if (!PredictSuccess() || (pile && pile->Count() <= 0)) return;
 

@@ -249,6 +249,24 @@ TEST_F(PlacesTest, AProgressPointKeepsItsProgressBetweenVisits)
     EXPECT_EQ(stages->CurrentStageIndex(), 3);
 }
 
+TEST_F(PlacesTest, AProgressPointCallsForAttentionOnlyWhileItShows)
+{
+    Begin();
+    const Ref<ProgressPoint> castle = Get<ProgressPoint>("Sandcastle");
+    const Ref<BubbleSpeaker> anchor = castle->GetComponent<BubbleSpeaker>();
+    ASSERT_TRUE(anchor);
+    castle->Show(true);
+    RunFor(1.2s);
+    EXPECT_TRUE(ShownBubbleOf(anchor));
+
+    castle->Show(false);
+    EXPECT_FALSE(ShownBubbleOf(anchor)) << "a hidden point's mark stays in the air";
+    castle->Show(true);
+    castle->Show(false);
+    RunFor(1.2s);
+    EXPECT_FALSE(ShownBubbleOf(anchor)) << "a point hidden at once still calls";
+}
+
 TEST_F(PlacesTest, AGuestWhoNeverLosesPatienceHoldsTheLevelOpenOnlyAlongsideOthers)
 {
     Begin(Fair("SIMPLE_SERVICE | 0 | Granny | Shower\nSIMPLE_SERVICE | 0 | Fisher | Deckchair", true));

@@ -43,6 +43,33 @@ TEST_F(ProductionTest, ScheduledItemsShowAsGhostsAndCompoundsShareOne)
     EXPECT_EQ(Tray(), "Cake CoffeeCream Cake Coffee");
 }
 
+TEST_F(ProductionTest, AStationThatBlinksForLongKeepsToItsOwnColours)
+{
+    Begin();
+    // A pile is drawn by the pictures of its stock, below its item.
+    const std::vector<Ref<OperativeTarget>> stations{Get<OperativeTarget>("Coffee"), Get<OperativeTarget>("Cake")};
+    const std::vector<Ref<SpriteRenderer>> pictures{
+        Get<SpriteRenderer>("Coffee"), stations[1]->Object()->FindChild("Stock")->GetComponent<SpriteRenderer>()};
+    for (const Ref<OperativeTarget>& station : stations) station->StartBlinking();
+    std::vector<float> darkest(2, 1), brightest(2, 0);
+    RunUntil(
+        [&] {
+            for (size_t i = 0; i < pictures.size(); ++i) {
+                darkest[i] = std::min(darkest[i], pictures[i]->GetColor().r);
+                brightest[i] = std::max(brightest[i], pictures[i]->GetColor().r);
+            }
+            return false;
+        },
+        4s);
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        EXPECT_LT(darkest[i], 0.7f) << stations[i]->Name();
+        EXPECT_LE(brightest[i], 1.0f) << "each half second of blinking would leave it a little lighter";
+        stations[i]->StopBlinking();
+    }
+    RunFrames(2);
+    for (const Ref<SpriteRenderer>& picture : pictures) EXPECT_EQ(picture->GetColor(), Color());
+}
+
 TEST_F(ProductionTest, AnIconInTheAirGoesWithTheLastExpectedItemUntilItLands)
 {
     Begin();

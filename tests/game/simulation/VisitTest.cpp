@@ -287,6 +287,46 @@ TEST_F(VisitTest, ADirtyTableCallsItsQueueOnceCleanedWithTheRightThing)
     EXPECT_EQ(PlaceOf("Granny"), "Table2");
 }
 
+TEST_F(VisitTest, OnlyTheOperativeAtATableCleansItOrShakesItsHead)
+{
+    // Table1 is cleaned by Jonas, and otherwise served by Maren, who reaches it in a second.
+    Set("BalanceConfig.cleaningTime=3");
+    Begin();
+    const Ref<OrderTargetTable> table = Table("Table1");
+    table->SetDirty(true);
+    Click("Table1");
+    Click("Table1");
+    ASSERT_TRUE(RunUntil([&] { return table->isBeingCleaned; }, 10s));
+    Maren()->AddTarget(Get<ServicePoint>("Table1"));
+
+    bool marenCleaned = false, marenRefused = false, jonasRefused = false;
+    const auto animation = [](Ref<Operative> operative) { return operative->GetActor()->GetCurrentAnimationName(); };
+    RunUntil(
+        [&] {
+            marenCleaned |= animation(Maren()) == "clean";
+            marenRefused |= animation(Maren()) == "no";
+            jonasRefused |= animation(Jonas()) == "no";
+            return false;
+        },
+        8s);
+    EXPECT_FALSE(table->isDirty);
+    EXPECT_FALSE(marenCleaned) << "she came while Jonas was cleaning";
+    EXPECT_TRUE(jonasRefused) << "his second visit found the table clean";
+    EXPECT_FALSE(marenRefused);
+}
+
+TEST_F(VisitTest, TheNextGuestAtTheCounterIsServedWhileTheLastOneWaitsToPay)
+{
+    Begin("ORDER | 0 | Granny | Counter | Coffee\nORDER | 6 | Fisher | Counter | Cake");
+    Await("Granny", Step::Order);
+    Work("Coffee Counter");
+    const Ref<Customer> granny = Await("Granny", Step::Checkout);
+    Await("Fisher", Step::Order);
+    ASSERT_EQ(granny->CurrentAction(), Step::Checkout);
+    const Ref<ServicePoint> counter = Get<ServicePoint>("Counter");
+    EXPECT_EQ(counter->GetTarget(), counter);
+}
+
 TEST_F(VisitTest, AFactorySendsCustomersUntilItsLimit)
 {
     Begin("ORDER | 0 | Granny | CASH(fac=1) | Coffee");
