@@ -33,27 +33,30 @@ bool IRectScroller::IfObjectFitsRect(Ref<SceneObject> subject) const
     return rect && C::IsFullyVisibleFrom(rect, M::CM()->gameplayCamera, containerRect);
 }
 
+void ScenePreviewRectScroller::Init() { scenePreviewPopup = GetComponent<ScenePreviewPopup>(); }
+
 void ScenePreviewRectScroller::ScrollToObject(Ref<SceneObject> subject)
 {
     const Ref<RectTransform> rect = subject->GetComponent<RectTransform>();
     if (!rect) return;
-    const Ref<ScenePreviewPopup> popup = GetComponent<ScenePreviewPopup>();
     const Rect wanted = rect->WorldRect(), shown = containerRect->WorldRect();
     const bool toTheRight = wanted.min.x > shown.min.x;
     // Far enough for all of it to show, however far off a run of quick pushes has left it.
     const float outside = toTheRight ? wanted.max.x - shown.max.x : shown.min.x - wanted.min.x;
     const float distance = std::max(outside, 0.0f) / containerRect->Object()->WorldScale().x + roomBeyond;
-    popup->GlideBy(toTheRight ? -distance : distance);
+    scenePreviewPopup->GlideBy(toTheRight ? -distance : distance);
 }
 
-void AchievementsRectScroller::OnSteered() { GetComponent<AchievementsPopup>()->HandleUnlockAll(); }
+void AchievementsRectScroller::Init() { achievementsPopup = GetComponent<AchievementsPopup>(); }
+
+void AchievementsRectScroller::OnSteered() { achievementsPopup->HandleUnlockAll(); }
 
 void AchievementsRectScroller::ScrollToObject(Ref<SceneObject> subject)
 {
     const Ref<AchievementsPopupRow> row = subject->GetComponent<AchievementsPopupRow>();
     if (!row) return;
     scrolling.Stop();
-    scrolling = StartRoutine(GetComponent<AchievementsPopup>()->ScrollToRow(row, false));
+    scrolling = StartRoutine(achievementsPopup->ScrollToRow(row, false));
 }
 
 } // namespace qs

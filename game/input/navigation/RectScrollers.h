@@ -4,13 +4,17 @@
 
 namespace qs {
 
+class AchievementsPopup;
 class RectTransform;
+class ScenePreviewPopup;
 
 /// On or above a map's object, it brings the slot that is about to be selected into view.
 class IRectScroller : public Component {
 public:
     static void Describe(Schema<IRectScroller>& schema);
 
+    /// Finds the popup it scrolls; the map calls it once it has found its scroller.
+    virtual void Init() {}
     /// What lies outside the list, such as a close button, needs no scrolling.
     bool IfObjectFitsRect(Ref<SceneObject> subject) const;
     virtual void ScrollToObject(Ref<SceneObject> subject) = 0;
@@ -25,17 +29,23 @@ protected:
 /// Beside a `ScenePreviewPopup`. It gives the strip a push.
 class ScenePreviewRectScroller : public IRectScroller {
 public:
+    void Init() override;
     void ScrollToObject(Ref<SceneObject> subject) override;
+
+private:
+    Ref<ScenePreviewPopup> scenePreviewPopup;
 };
 
 /// Beside an `AchievementsPopup`.
 class AchievementsRectScroller : public IRectScroller {
 public:
+    void Init() override;
     void ScrollToObject(Ref<SceneObject> subject) override;
     /// The tour of the newly unlocked rows ends, and each plays its unlock where it is.
     void OnSteered() override;
 
 private:
+    Ref<AchievementsPopup> achievementsPopup;
     RoutineHandle scrolling;
 };
 

@@ -45,6 +45,7 @@ void SelectableMap::Init()
     currentSlot = initialSlot;
     if (initialSlot) initialSlot->GetAllExtendedNeighbours(linkedSlots);
     rectScroller = FindInParents<IRectScroller>(Include::Inactive);
+    if (rectScroller) rectScroller->Init();
     slotSelector = GetComponent<SelectableSlotSelector>();
     if (!slotSelector) slotSelector = Object()->AddComponent<SelectableSlotSelector>();
 }

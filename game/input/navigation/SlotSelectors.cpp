@@ -38,15 +38,15 @@ Slot SlotOf(Ref<Component> owner, Ref<SelectableMap> map)
 
 } // namespace
 
-Slot SelectableSlotSelector::GetSlotFromMap(Ref<SelectableMap> map) const { return map->currentSlot; }
+Slot CurrentSelectableSlotGetter::GetSlot(Ref<SelectableMap> map) const { return map->currentSlot; }
 
-Slot FirstActiveSNeighbourSelectableSlotSelector::GetSlotFromMap(Ref<SelectableMap> map) const
+Slot FirstActiveSouthernNeighbourSelectableSlotGetter::GetSlot(Ref<SelectableMap> map) const
 {
     const Slot initial = map->initialSlot;
     return !initial || initial->IsActive() ? initial : initial->GetActiveNeighbour(AxisDirection::S);
 }
 
-Slot FirstActiveSlotSelector::GetSlotFromMap(Ref<SelectableMap> map) const
+Slot FirstActiveSlotGetter::GetSlot(Ref<SelectableMap> map) const
 {
     if (!map->initialSlot) return nullptr;
     std::vector<Slot> reached{map->initialSlot};
@@ -55,15 +55,46 @@ Slot FirstActiveSlotSelector::GetSlotFromMap(Ref<SelectableMap> map) const
     return found == reached.end() ? nullptr : *found;
 }
 
-Slot CurrentLevelButtonSelectableSlotSelector::GetSlotFromMap(Ref<SelectableMap> map) const
+Slot CurrentLevelButtonSelectableSlotGetter::GetSlot(Ref<SelectableMap> map) const
 {
     return SlotOf(M::UI()->mapMenu->locationPopup->GetLevelButton(M::PP()->GetCurrentLevel()), map);
 }
 
-Slot CurrentLocationMarkerSelectableSlotSelector::GetSlotFromMap(Ref<SelectableMap> map) const
+Slot CurrentLocationMarkerSelectableSlotGetter::GetSlot(Ref<SelectableMap> map) const
 {
     const Ref<GroupLocationLevelMenu> markers = M::UI()->groupLocationLevelMenu;
     return markers ? SlotOf(markers->GetLocationByLevel(M::PP()->GetCurrentLevel(), 0), map) : nullptr;
+}
+
+Slot SelectableSlotSelector::GetSlotFromMap(Ref<SelectableMap> map)
+{
+    if (!slotGetter) slotGetter = GetSlotGetter();
+    return slotGetter->GetSlot(map);
+}
+
+std::shared_ptr<ISelectableSlotGetter> SelectableSlotSelector::GetSlotGetter() const
+{
+    return std::make_shared<CurrentSelectableSlotGetter>();
+}
+
+std::shared_ptr<ISelectableSlotGetter> FirstActiveSNeighbourSelectableSlotSelector::GetSlotGetter() const
+{
+    return std::make_shared<FirstActiveSouthernNeighbourSelectableSlotGetter>();
+}
+
+std::shared_ptr<ISelectableSlotGetter> FirstActiveSlotSelector::GetSlotGetter() const
+{
+    return std::make_shared<FirstActiveSlotGetter>();
+}
+
+std::shared_ptr<ISelectableSlotGetter> CurrentLevelButtonSelectableSlotSelector::GetSlotGetter() const
+{
+    return std::make_shared<CurrentLevelButtonSelectableSlotGetter>();
+}
+
+std::shared_ptr<ISelectableSlotGetter> CurrentLocationMarkerSelectableSlotSelector::GetSlotGetter() const
+{
+    return std::make_shared<CurrentLocationMarkerSelectableSlotGetter>();
 }
 
 } // namespace qs

@@ -11,9 +11,8 @@ namespace {
 
 using Slot = Ref<SelectableSlot>;
 
-template <class Kind> Slot AddSlot(Ref<Component> entry)
+template <class Kind> Slot NewSlot(Ref<Component> entry)
 {
-    if (!entry) return nullptr;
     const Slot slot = entry->Object()->AddComponent<SelectableSlot>();
     slot->selectableObjects = {entry->Object()->AddComponent<Kind>()};
     return slot;
@@ -21,50 +20,74 @@ template <class Kind> Slot AddSlot(Ref<Component> entry)
 
 Slot SlotOn(Ref<Component> entry) { return entry ? entry->GetComponent<SelectableSlot>() : nullptr; }
 
-// Either of the two may be absent.
-void LinkDown(Slot upper, Slot lower)
-{
-    if (upper) upper->neighbourS = lower;
-    if (lower) lower->neighbourN = upper;
-}
-
-void LinkAcross(Slot left, Slot right)
-{
-    if (left) left->neighbourE = right;
-    if (right) right->neighbourW = left;
-}
-
 } // namespace
 
-void ScenePreviewSelectableSlotSpawner::SpawnSlots(const Previews& previews)
+void ScenePreviewSelectableSlotSpawner::SpawnSlots(const List& previewSlots)
 {
-    for (const Ref<ScenePreviewSlot>& preview : previews) {
-        AddSlot<SelectableButton>(preview->IntroButton());
-        AddSlot<SelectableButton>(preview->OutroButton());
+    for (const Ref<ScenePreviewSlot>& preview : previewSlots) {
+        AddSlot(preview->IntroButton());
+        AddSlot(preview->OutroButton());
     }
 }
 
-void ScenePreviewSelectableSlotSpawner::AssignNeighbours(const Previews& previews)
+void ScenePreviewSelectableSlotSpawner::AddSlot(Ref<Component> component)
+{
+    if (component) NewSlot<SelectableButton>(component);
+}
+
+void ScenePreviewSelectableSlotSpawner::GetSelectableSlots(Ref<ScenePreviewSlot> previewSlot, Slot& introSlot,
+                                                           Slot& outroSlot)
+{
+    introSlot = outroSlot = nullptr;
+    if (!previewSlot) return;
+    introSlot = SlotOn(previewSlot->IntroButton());
+    outroSlot = SlotOn(previewSlot->OutroButton());
+}
+
+void ScenePreviewSelectableSlotSpawner::AssignNeighbours(const List& previewSlots)
+{
+    Ref<ScenePreviewSlot> previous;
+    for (const Ref<ScenePreviewSlot>& preview : previewSlots) {
+        Slot intro, outro;
+        GetSelectableSlots(preview, intro, outro);
+        AssignNeighbour(intro, outro, std::exchange(previous, preview));
+    }
+}
+
+void ScenePreviewSelectableSlotSpawner::AssignNeighbour(Slot intro, Slot outro, Ref<ScenePreviewSlot> previous)
 {
     Slot previousIntro, previousOutro;
-    for (const Ref<ScenePreviewSlot>& preview : previews) {
-        const Slot intro = SlotOn(preview->IntroButton()), outro = SlotOn(preview->OutroButton());
-        LinkDown(intro, outro);
-        LinkAcross(std::exchange(previousIntro, intro), intro);
-        LinkAcross(std::exchange(previousOutro, outro), outro);
+    GetSelectableSlots(previous, previousIntro, previousOutro);
+    // Either button of a preview may be absent.
+    if (intro) {
+        intro->neighbourS = outro;
+        intro->neighbourW = previousIntro;
     }
+    if (outro) {
+        outro->neighbourN = intro;
+        outro->neighbourW = previousOutro;
+    }
+    if (previousIntro) previousIntro->neighbourE = intro;
+    if (previousOutro) previousOutro->neighbourE = outro;
 }
 
-void AchievementsSelectableSlotSpawner::SpawnSlots(const Rows& rows)
+void AchievementsSelectableSlotSpawner::SpawnSlots(const List& rows)
 {
-    for (const Ref<AchievementsPopupRow>& row : rows) {
-        if (const Slot slot = AddSlot<SelectableObject>(row)) slot->selectionFrame = row->selectionFrame;
-    }
+    for (const Ref<AchievementsPopupRow>& row : rows) AddSlot(row);
 }
 
-void AchievementsSelectableSlotSpawner::AssignNeighbours(const Rows& rows)
+void AchievementsSelectableSlotSpawner::AddSlot(Ref<AchievementsPopupRow> component)
 {
-    for (std::size_t i = 1; i < rows.size(); ++i) LinkDown(SlotOn(rows[i - 1]), SlotOn(rows[i]));
+    if (component) NewSlot<SelectableObject>(component)->selectionFrame = component->selectionFrame;
+}
+
+void AchievementsSelectableSlotSpawner::AssignNeighbours(const List& rows)
+{
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const Slot above = SlotOn(rows[i - 1]), below = SlotOn(rows[i]);
+        if (above) above->neighbourS = below;
+        if (below) below->neighbourN = above;
+    }
 }
 
 } // namespace qs

@@ -66,8 +66,9 @@ void AchievementsPopup::SpawnRows()
 
 void AchievementsPopup::SetUpNavigation()
 {
-    AchievementsSelectableSlotSpawner::SpawnSlots(rows);
-    AchievementsSelectableSlotSpawner::AssignNeighbours(rows);
+    AchievementsSelectableSlotSpawner spawner;
+    spawner.SpawnSlots(rows);
+    spawner.AssignNeighbours(rows);
     if (!rows.empty()) MoveSelectionTo(rows.front()->Object());
 }
 

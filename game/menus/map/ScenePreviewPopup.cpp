@@ -65,8 +65,9 @@ void ScenePreviewPopup::Populate()
     AddSlot(ScenePreviewSlot::prologue);
     for (const auto& [level, record] : M::PP()->GetLevels()) AddSlot(level);
     AddSlot(ScenePreviewSlot::epilogue);
-    ScenePreviewSelectableSlotSpawner::SpawnSlots(slots);
-    ScenePreviewSelectableSlotSpawner::AssignNeighbours(slots);
+    ScenePreviewSelectableSlotSpawner spawner;
+    spawner.SpawnSlots(slots);
+    spawner.AssignNeighbours(slots);
 }
 
 void ScenePreviewPopup::AddSlot(const std::string& levelName)
