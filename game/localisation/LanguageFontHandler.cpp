@@ -28,18 +28,42 @@ void LanguageFontHandler::Describe(Schema<LanguageFontHandler>& schema)
 void LanguageFontHandler::OnEnabled()
 {
     if (!M::LGM()) return;
-    if (!original) {
-        original = GetComponent<Text>()->GetTextStyle();
-        M::LGM()->RegisterFontHandler(this);
+    const Ref<Text> text = GetComponent<Text>();
+    // Once only: taken again after a language change, the stored look would be that language's, and would stay when
+    // the player goes back to a language without a font of its own.
+    if (text && !capturedOriginal) {
+        originalFont = text->GetFont();
+        originalFontSize = text->FontSize();
+        originalFontStyle = text->Style();
+        capturedOriginal = true;
     }
+    M::LGM()->RegisterFontHandler(this);
     const Ref<LanguageConfig> config = M::CFG()->languageConfig;
-    if (config) ChangeFont(C::LANGUAGE(), config->GetFontForLanguage());
+    if (!config) return;
+    const Asset<Font> font = config->GetFontForLanguage();
+    ChangeFont(C::LANGUAGE(), font ? font : originalFont);
 }
 
 void LanguageFontHandler::ChangeFont(C::SupportedLanguages language, Asset<Font> font)
 {
-    applying.Stop();
-    applying = StartRoutine(ApplyFont(language, std::move(font)));
+    StartRoutine(ApplyFont(language, std::move(font)));
+}
+
+int LanguageFontHandler::GetFontSize(C::SupportedLanguages language) const
+{
+    const auto own = std::ranges::find(fontSizes, language, &FontSizeOverride::language);
+    return own == fontSizes.end() ? originalFontSize : own->fontSize;
+}
+
+FontStyle LanguageFontHandler::GetFontStyle(C::SupportedLanguages language) const
+{
+    const auto own = std::ranges::find(fontSizes, language, &FontSizeOverride::language);
+    return own == fontSizes.end() ? originalFontStyle : own->style;
+}
+
+void LanguageFontHandler::SkinText()
+{
+    if (const Ref<Root::SkinableText> skinable = GetComponent<Root::SkinableText>()) skinable->UISkin();
 }
 
 Routine LanguageFontHandler::ApplyFont(C::SupportedLanguages language, Asset<Font> font)
@@ -47,18 +71,13 @@ Routine LanguageFontHandler::ApplyFont(C::SupportedLanguages language, Asset<Fon
     co_await NextFrame();
     co_await NextFrame();
 
-    // In layers: the text's own look, the skin's over that, and the language's over both.
+    currentLanguage = language;
+    SkinText();
     const Ref<Text> text = GetComponent<Text>();
-    text->SetFont(original->font);
-    text->SetFontSize(static_cast<int>(original->size));
-    text->SetStyle(original->style);
-    if (const Ref<Root::SkinableText> skinable = text.As<Root::SkinableText>()) skinable->UISkin();
-    if (font) text->SetFont(font);
-
-    const auto own = std::ranges::find(fontSizes, language, &FontSizeOverride::language);
-    if (own == fontSizes.end()) co_return;
-    text->SetFontSize(own->fontSize);
-    text->SetStyle(own->style);
+    if (!text) co_return;
+    text->SetFont(font ? font : originalFont);
+    text->SetFontSize(GetFontSize(language));
+    text->SetStyle(GetFontStyle(language));
 }
 
 } // namespace qs

@@ -21,6 +21,12 @@ public:
 
     /// Takes effect two frames later. None stands for the text's own font.
     void ChangeFont(C::SupportedLanguages language, Asset<Font> font);
+    /// The language's own size, or else the text's.
+    int GetFontSize(C::SupportedLanguages language) const;
+    /// The language's own style, or else the text's.
+    FontStyle GetFontStyle(C::SupportedLanguages language) const;
+    /// Gives the text its skin's look again, when it has a skin.
+    void SkinText();
 
 private:
     void OnEnabled() override;
@@ -28,8 +34,11 @@ private:
 
     std::vector<FontSizeOverride> fontSizes;
     /// The text's look before any language had a say.
-    std::optional<TextStyle> original;
-    RoutineHandle applying;
+    Asset<Font> originalFont;
+    int originalFontSize = 0;
+    FontStyle originalFontStyle = FontStyle::Normal;
+    bool capturedOriginal = false;
+    C::SupportedLanguages currentLanguage = C::SupportedLanguages::en;
 };
 
 } // namespace qs

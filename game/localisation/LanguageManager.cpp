@@ -39,8 +39,7 @@ void LanguageManager::Init()
 void LanguageManager::OnLanguageChanged(C::SupportedLanguages, C::SupportedLanguages newLanguage)
 {
     currentLanguage = newLanguage;
-    loading.Stop();
-    loading = StartRoutine(LoadAssets(newLanguage));
+    StartRoutine(LoadAssets(newLanguage));
 }
 
 Routine LanguageManager::LoadAssets(C::SupportedLanguages language)

@@ -42,7 +42,6 @@ private:
     std::vector<Ref<LanguageSpriteHandler>> spriteHandlers;
     std::vector<Ref<LanguageFontHandler>> fontHandlers;
     C::SupportedLanguages currentLanguage = C::SupportedLanguages::en;
-    RoutineHandle loading;
     Asset<Font> languageFont;
     bool initialized = false;
 };

@@ -27,10 +27,15 @@ void LanguageSpriteHandler::LateUpdate()
 
 void LanguageSpriteHandler::ChangeSprite()
 {
-    if (const Ref<Root::SkinableImage> skinable = GetComponent<Root::SkinableImage>()) return skinable->UISkin();
+    if (GetComponent<Root::SkinableImage>()) return SkinSprite();
     const Ref<Image> image = GetComponent<Image>();
     const Asset<Picture> localised = M::LGM()->GetSpriteByType(spriteType, C::LANGUAGE());
     if (image && (localised || originalSprite)) image->SetPicture(localised ? localised : originalSprite);
+}
+
+void LanguageSpriteHandler::SkinSprite()
+{
+    if (const Ref<Root::SkinableImage> skinable = GetComponent<Root::SkinableImage>()) skinable->UISkin();
 }
 
 } // namespace qs

@@ -10,6 +10,8 @@ public:
     static void Describe(Schema<LanguageSpriteHandler>& schema);
 
     void ChangeSprite();
+    /// Gives the image its skin's picture again, when it has a skin.
+    void SkinSprite();
 
 private:
     void LateUpdate() override;

@@ -323,7 +323,7 @@ public:
 
     void Update() override
     {
-        if (!countDown || IsComplete()) return;
+        if (!countDown) return;
         timer += Time::Delta();
         if (timer < timeout) return Panel()->SetProgress(timer / timeout);
         Score();

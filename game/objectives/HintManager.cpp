@@ -72,7 +72,8 @@ void HintManager::OnFirstFrame()
 void HintManager::HideWhenFollowed()
 {
     using Hint = HintSearch::Hint;
-    // A hint that is still waiting for its delay is overtaken by the same events as one that shows.
+    // A hint that is still waiting for its delay is overtaken by the same events as one that shows: else it would come
+    // up on a station the player has just seen to, and stand there until the guest is served.
     const auto hideWhen = [this]<class... Args>(Signal<Args...>& event, auto isOver) {
         event.Add(this, [this, isOver](Args... args) {
             const Hint hint = CurrentHint();
@@ -97,6 +98,7 @@ void HintManager::HideWhenFollowed()
     });
     hideWhen(events.ItemWasted, [](Hint hint, auto) { return bool(hint.target->GetComponent<ItemView>()); });
     hideWhen(events.ItemPicked, [](Hint, Ref<Operative> operative, auto) { return !operative->HasRoom(); });
+    // A burnt dish takes no click, and no other event would take the arrow off it.
     hideWhen(events.CookerChangeState, [](Hint hint, Ref<ItemCooker> cooker, CookerState state, auto) {
         return state == CookerState::Burned && hint.target->Object() == cooker->Object();
     });
@@ -118,8 +120,8 @@ void HintManager::Init()
 
 void HintManager::Clear()
 {
+    if (!initialized) return;
     HideHint();
-    request.reset();
     initialized = false;
 }
 
@@ -172,7 +174,8 @@ void HintManager::AdvanceTimers()
     if (hintCooldown && (*hintCooldown -= Time::Delta()) <= 0) hintCooldown.reset();
     if (request && (request->timeLeft -= Time::Delta()) <= 0) {
         const HintSearch::Hint hint = std::exchange(request, {})->hint;
-        hintPointer->DisplayHint(hint.target, hint.customer, true);
+        // The pointer goes with the scene of its level, which may have been left during the delay.
+        if (hintPointer) hintPointer->DisplayHint(hint.target, hint.customer, true);
     }
 }
 

@@ -46,10 +46,12 @@ void HintManager::Autoplay()
 {
     autoplayLevel.clear();
     // Switched on twice, it must not take its own zeros for the delays to go back to.
-    if (hintTimeCooldown != 0) autoplayStoredCooldown = std::exchange(hintTimeCooldown, 0);
+    if (hintTimeCooldown != 0) {
+        autoplayStoredCooldown = std::exchange(hintTimeCooldown, 0);
+        hintCooldown.reset();
+        request.reset();
+    }
     if (hintSpawnDelay != 0) autoplayStoredSpawnDelay = std::exchange(hintSpawnDelay, 0);
-    hintCooldown.reset();
-    request.reset();
 
     // Whatever is being loaded will be met by the handlers above.
     if (M::MM()->IsLoadingScene()) return;

@@ -1,8 +1,10 @@
 #include "engine/platform/Preferences.h"
 #include "game/core/ConfigManager.h"
+#include "game/core/EventManager.h"
 #include "game/localisation/LangManager.h"
 #include "game/localisation/LanguageConfig.h"
 #include "game/localisation/LanguagePopup.h"
+#include "game/ui/controls/Text.h"
 #include "tests/game/ui/UITest.h"
 
 namespace qs {
@@ -117,6 +119,45 @@ TEST_F(LanguageTest, ATextKeepsItsKeyAndItsOwnLookThroughBeingHiddenAndShown)
     EXPECT_EQ(text->GetText(), "No");
     EXPECT_FALSE(text->GetFont());
     EXPECT_EQ(text->FontSize(), 40);
+}
+
+TEST_F(LanguageTest, TheLanguagesLookGoesOverTheSkinsAndNeedsNoText)
+{
+    WriteContent("templates/Bare.yaml", "{name: Bare, components: [LanguageFontHandler]}");
+    Boot();
+    Instantiate(LoadTemplate("Bare"), FindObject("Interface/Popups"));
+    const Ref<Text> text = AddText("SkinableText: {text: ui_yes, size: 40}, LanguageFontHandler");
+    RunFrames(3);
+    // A key given after the text was first shown: its skin is larger than the text's own size.
+    const Ref<Root::SkinableText> skinned = text.As<Root::SkinableText>();
+    skinned->skinType = Root::TextSkinType::popupHeader;
+    skinned->UIGameSkin();
+    ASSERT_EQ(text->FontSize(), 52);
+
+    Choose(Language::ja);
+    EXPECT_EQ(text->GetFont()->Name(), "Japanese");
+    EXPECT_EQ(text->FontSize(), 40);
+    Choose(Language::en);
+    EXPECT_FALSE(text->GetFont());
+    EXPECT_EQ(text->FontSize(), 40);
+}
+
+TEST_F(LanguageTest, AChangeRightAfterAnotherLetsBothBringTheirAssetsAndTheLastOneStands)
+{
+    Boot();
+    const Ref<Text> text = AddText("SkinableText: {text: ui_yes, size: 40}, LanguageFontHandler");
+    RunFrames(3);
+    int changed = 0, loaded = 0;
+    M::EM()->LanguageChanged.Add([&] { ++changed; });
+    M::EM()->LanguageSpritesLoaded.Add([&] { ++loaded; });
+    C::SetLanguage(Language::ko);
+    ASSERT_TRUE(RunUntil([&] { return changed == 1; }, 5s));
+    // As the hub reports it once the next language's tables are read, while the first one's assets still come in.
+    M::EM()->OnLanguageChanged(Language::ko, Language::ja);
+    RunFor(0.5s);
+    EXPECT_EQ(changed, 2);
+    EXPECT_EQ(loaded, 2);
+    EXPECT_EQ(text->GetFont()->Name(), "Japanese");
 }
 
 TEST_F(LanguageTest, ADynamicTextTranslatesEveryKeyWrittenIntoItEvenTheSameOneAgain)

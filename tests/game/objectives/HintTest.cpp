@@ -114,14 +114,30 @@ TEST_F(HintTest, SwitchedOffTheyHideAndStayOffInTheProfile)
     EXPECT_EQ(NextHint(3s), "Coffee");
 }
 
-TEST_F(HintTest, AHintOnItsWayDoesNotOutliveTheGameplay)
+TEST_F(HintTest, AHintOnItsWayStillComesUpAfterTheGameplayAndStays)
 {
     Begin("ORDER | | Granny | Counter | Coffee");
     HintAtOnce();
     Await("Granny", Action::Order);
     RunFrames(5);
+    ASSERT_EQ(Hinted(), "");
     M::HM()->Clear();
-    EXPECT_EQ(NextHint(3s), "");
+    EXPECT_EQ(NextHint(3s), "Coffee");
+    M::HM()->Clear();
+    RunFor(1s);
+    EXPECT_FALSE(M::HM()->Initialized());
+    EXPECT_EQ(Hinted(), "Coffee");
+}
+
+TEST_F(HintTest, AHintOnItsWayGivesWayToTheClickItWouldHaveAskedFor)
+{
+    Begin("ORDER | | Granny | Counter | Coffee");
+    HintAtOnce();
+    Await("Granny", Action::Order);
+    RunFrames(5);
+    ASSERT_EQ(Hinted(), "");
+    Click("Coffee");
+    EXPECT_FALSE(RunUntil([] { return Hinted() == "Coffee"; }, 2s));
 }
 
 TEST_F(HintTest, TheArrowLeavesADishThatHasBurnt)

@@ -168,6 +168,18 @@ TEST_F(SideObjectiveTest, TheRingShowsTheCountdownEvenOneOfNoLength)
     EXPECT_EQ(Panel()->progressBar->FillAmount(), 0);
 }
 
+TEST_F(SideObjectiveTest, ARestGoesOnShowingOnTheRingUntilItEndsEvenOnceDecided)
+{
+    BeginWith("StandStillSideObjective: {operativeNames: [Maren], timeout: 4, goal: 2}");
+    Work("Coffee");
+    RunFor(1s);
+    const float early = Panel()->progressBar->FillAmount();
+    EXPECT_GT(early, 0.1f);
+    Objective()->Complete(false);
+    RunFor(1s);
+    EXPECT_NEAR(Panel()->progressBar->FillAmount(), early + 0.25f, 0.03f);
+}
+
 TEST_F(SideObjectiveTest, AStageablesSliderShowsItsCountdownFromTriggerToReset)
 {
     BeginWith("SideObjectiveChangeStageBeforeTimeout: {stageableName: Sandcastle, triggerStageIndex: 1, "

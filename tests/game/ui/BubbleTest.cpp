@@ -79,6 +79,19 @@ TEST_F(BubbleTest, StaysWithItsSpeakerWhenTheWindowChangesShape)
     }
 }
 
+TEST_F(BubbleTest, StaysWithItsSpeakerWhenTheCameraJumpsOrGlides)
+{
+    const Ref<Bubble> bubble = Bubbles()->ShowBubble(Speaker(), "Yes, quite.");
+    RunFor(1s);
+    for (const float time : {0.0f, 0.5f}) {
+        M::CM()->MoveSceneCamera({time + 1.5f, 0.5f}, 1, time);
+        RunFor(1s);
+        const Vec2 speaker = M::CM()->MainCamera()->WorldToScreen(Speaker()->BubblePoint());
+        EXPECT_NEAR(OnScreen(bubble).Center().x, speaker.x, 1) << time;
+        EXPECT_NEAR(OnScreen(bubble).min.y, speaker.y, 1) << time;
+    }
+}
+
 TEST_F(BubbleTest, AReusedBubbleForgetsItsPicturesAndMirroringButAHiddenOneNeverReturns)
 {
     const Ref<Bubble> first = Bubbles()->ShowBubble(Speaker(), Pictures{coffee, cream, both}, Simple, {}, true, true);
