@@ -61,6 +61,7 @@ std::vector<SplashScreenMenu::Splash> SplashScreenMenu::GetSplashAssets() const
 Routine SplashScreenMenu::DisplayAllAssets(std::vector<Splash> splashes)
 {
     for (const Splash& splash : splashes) {
+        // The screen lies over the picture, and would hold the last frame of a video over the pictures after it.
         videoScreen->Object()->SetActive(false);
         if (splash.picture) co_await DisplaySprite(splash.picture);
         else co_await DisplayClip(folder + "/" + splash.name);
