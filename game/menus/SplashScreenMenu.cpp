@@ -1,5 +1,6 @@
 #include "game/menus/SplashScreenMenu.h"
 
+#include "engine/base/Lists.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Schema.h"
@@ -43,29 +44,41 @@ void SplashScreenMenu::OnCreated()
     canvas->SetMode(Canvas::Mode::Camera);
     canvas->SetCamera(Camera::Main());
 
-    std::vector<Splash> splashes = GetSplashAssets();
+    splashes = GetSplashAssets();
     MainManager::SetSplashAssetsReady();
-    StartRoutine(DisplayAllAssets(std::move(splashes)));
+    StartRoutine(DisplayAllAssets());
 }
+
+const std::vector<std::string>& SplashScreenMenu::GetSplashVideoNames(const std::string&) const
+{
+    return splashVideoNames;
+}
+
+void SplashScreenMenu::SetAlpha(float alpha) { image->SetAlpha(alpha); }
 
 std::vector<SplashScreenMenu::Splash> SplashScreenMenu::GetSplashAssets() const
 {
-    std::vector<Splash> splashes;
-    for (const Asset<Picture>& picture : LoadAssetFolder<Picture>(folder))
-        splashes.push_back({picture->Name(), picture});
-    for (const std::string& name : splashVideoNames) splashes.push_back({name, nullptr});
-    std::ranges::stable_sort(splashes, {}, [](const Splash& splash) { return ToLower(splash.name); });
-    return splashes;
+    std::vector<Splash> found;
+    for (const Asset<Picture>& picture : LoadAssetFolder<Picture>(folder)) found.push_back({picture->Name(), picture});
+    for (const std::string& name : GetSplashVideoNames(folder)) found.push_back({name, nullptr});
+    std::ranges::stable_sort(found, {}, [](const Splash& splash) { return ToLower(splash.name); });
+    return found;
 }
 
-Routine SplashScreenMenu::DisplayAllAssets(std::vector<Splash> splashes)
+Routine SplashScreenMenu::DisplayAllAssets()
 {
-    for (const Splash& splash : splashes) {
-        videoScreen->Object()->SetActive(false);
-        if (splash.picture) co_await DisplaySprite(splash.picture);
-        else co_await DisplayClip(folder + "/" + splash.name);
-    }
+    while (splashIndex < Count(splashes)) co_await DisplayNextAsset();
     MainManager::SetSplashScreensDone();
+}
+
+Routine SplashScreenMenu::DisplayNextAsset()
+{
+    const Splash splash = splashes[splashIndex];
+    // The screen lies over the picture, and would hold the last frame of a video over the pictures after it.
+    videoScreen->Object()->SetActive(false);
+    if (splash.picture) co_await DisplaySprite(splash.picture);
+    else co_await DisplayClip(folder + "/" + splash.name);
+    ++splashIndex;
 }
 
 Routine SplashScreenMenu::DisplaySprite(Asset<Picture> picture)
@@ -79,7 +92,7 @@ Routine SplashScreenMenu::DisplaySprite(Asset<Picture> picture)
 Routine SplashScreenMenu::Fade(float from, float to)
 {
     Tween::Stop(Object());
-    Tween::Value(Object(), from, to, fadeTime, [this](float alpha) { image->SetAlpha(alpha); });
+    Tween::Value(Object(), from, to, fadeTime, [this](float alpha) { SetAlpha(alpha); });
     co_await Seconds(fadeTime);
 }
 

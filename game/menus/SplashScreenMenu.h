@@ -16,6 +16,11 @@ class SplashScreenMenu : public Component {
 public:
     static void Describe(Schema<SplashScreenMenu>& schema);
 
+    /// The videos are named in the settings, whatever the folder holds.
+    const std::vector<std::string>& GetSplashVideoNames(const std::string& directory) const;
+    /// The picture's opacity, in its own colour.
+    void SetAlpha(float alpha);
+
 private:
     struct Splash {
         std::string name;
@@ -25,7 +30,8 @@ private:
 
     void OnCreated() override;
     std::vector<Splash> GetSplashAssets() const;
-    Routine DisplayAllAssets(std::vector<Splash> splashes);
+    Routine DisplayAllAssets();
+    Routine DisplayNextAsset();
     Routine DisplaySprite(Asset<Picture> picture);
     Routine Fade(float from, float to);
     Routine DisplayClip(std::string url);
@@ -38,6 +44,10 @@ private:
     float fadeTime = 0.8f;
     float displayTime = 1;
 
+    /// In the order they are shown.
+    std::vector<Splash> splashes;
+    /// The next one to show.
+    int splashIndex = 0;
     Ref<VideoPlayer> videoPlayer;
 };
 

@@ -114,6 +114,7 @@ void LocationMarker::OpenML(const std::string& mysteryLevel, bool noTransition)
 
     const Ref<LocationMarker> from = parent->GetLocationByLevel(levelName, -1);
     if (!noTransition && from && parent->TryPlayTransitionAnimation(from, this, levelName)) return;
+    // With no animation to wait for, the mystery is finished here; a map without one would otherwise never show it.
     parent->locationToOpenAfterTransition = this;
     parent->OnTransitionAnimationEnd();
 }

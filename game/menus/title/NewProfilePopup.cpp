@@ -48,6 +48,7 @@ void NewProfilePopup::OnFirstFrame()
 {
     Popup::OnFirstFrame();
     nameInput->onValueChanged.Add(this, &NewProfilePopup::OnValueChanged);
+    nameInput->onEndEdit.Add(this, &NewProfilePopup::OnEditEnd);
     backButton->onClick.Add(this, [] { M::UI()->changeProfilePopup->Open(); });
     acceptButton->onClick.Add(this, &NewProfilePopup::Accept);
 }
@@ -100,6 +101,7 @@ bool NewProfilePopup::IsNameValid(const std::string& name, std::string& validati
 {
     const std::string stored = AsStored(name);
     const bool tooShort = CountWithoutBlanks(stored) < minCharacters;
+    // A profile given the blank slot's name would be taken for one still to be named.
     const bool taken = stored == C::DEFAULT_PLAYER_NAME || Contains(M::PP()->GetSlotsNames(), stored);
     validationMessage = tooShort ? Translate("player_name_too_short")
                         : taken  ? Translate("player_name_already_taken")
@@ -109,13 +111,20 @@ bool NewProfilePopup::IsNameValid(const std::string& name, std::string& validati
 
 void NewProfilePopup::Accept()
 {
+    accepted = true;
+    OnEditEnd();
+}
+
+void NewProfilePopup::OnEditEnd()
+{
+    if (!std::exchange(accepted, false)) return;
     // The closing animation still takes clicks and keys, which must not make a second profile.
     if (!StaysOpen()) return;
     if (!acceptButton->Interactable()) {
         nameInput->Focus();
         return;
     }
-    StoreName();
+    OnAcceptTouchEnd();
     Close();
 }
 
@@ -128,7 +137,7 @@ void NewProfilePopup::AcceptOrSuggest()
     nameInput->SetText(name);
 }
 
-void NewProfilePopup::StoreName()
+void NewProfilePopup::OnAcceptTouchEnd()
 {
     M::UI()->changeProfilePopup->Close();
     const Ref<PlayerProfile> profile = M::PP();

@@ -24,15 +24,19 @@ public:
 private:
     void Update() override;
     void OnValueChanged();
+    /// The accept button and the Return key ask for the name to be taken.
     void Accept();
+    /// Takes the name when it was asked for and can be accepted; the end of any other edit leaves it be.
+    void OnEditEnd();
     /// For a controller, which cannot type: accepts the name, or fills one in when there is none to accept.
     void AcceptOrSuggest();
-    void StoreName();
+    void OnAcceptTouchEnd();
 
     Ref<InputField> nameInput;
     Ref<Button> acceptButton, backButton;
     int minCharacters = 3;
     bool editingFirstProfile = false;
+    bool accepted = false;
 };
 
 } // namespace qs

@@ -100,8 +100,9 @@ struct HintSearch::Step {
 
     bool CheckIfRecipeInputIsViableToContinue(Ref<Operative> operative) const
     {
-        return input && (CheckIfOperativeHasVirtualItemAndWontUseIt(operative) ||
-                         CheckIfOperativeIsGettingItemAndWontUseIt(operative));
+        // A recipe without input counts too: with nothing virtual in hand, it begins an assembly at once.
+        return CheckIfOperativeHasVirtualItemAndWontUseIt(operative) ||
+               CheckIfOperativeIsGettingItemAndWontUseIt(operative);
     }
 
     Ref<ItemMaker> maker;

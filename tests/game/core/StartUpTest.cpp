@@ -34,7 +34,8 @@ TEST_F(StartUpTest, AFirstLaunchShowsTheSplashScreensAndThePrologueAndASecondThe
     ASSERT_TRUE(RunUntil(
         [&] {
             const Ref<SceneObject> picture = FindObject("SplashScreens/Picture");
-            sawPicture |= picture && picture->GetComponent<Image>()->Alpha() == 1;
+            // The picture after the video is not left behind the video's last frame.
+            sawPicture |= picture && picture->GetComponent<Image>()->Alpha() == 1 && !FindObject("SplashScreens/Video");
             sawVideo |= FindObject("SplashScreens/Video") && Find<VideoPlayer>()->IsPlaying();
             EXPECT_FALSE(MainManager::Config());
             return MainManager::SplashScreensDone();

@@ -54,7 +54,9 @@ const Way ways[] = {
     {"Makers", "ORDER | | Granny | Counter | Coffee Coffee Bun", "", "Coffee Bun Coffee Counter Register"},
     {"Compound", "ORDER | | Granny | Counter | Bun CoffeeCream", "", "Cream Coffee Bun Counter Register"},
     {"Cooker", "ORDER | | Granny | Counter | Waffle", "", "Iron Iron Counter Register"},
-    {"CookerLitFromAfar", "ORDER | | Granny | Counter | Pie", "", "Bell Register"},
+    // Ringing the bell starts an assembly, which is pointed at without a pause: while the pie is still on its way
+    // to the guest, the bell is pointed at once more.
+    {"CookerLitFromAfar", "ORDER | | Granny | Counter | Pie", "", "Bell Bell Register"},
     {"Restock", "STOCKER | | Cake | | 0\nORDER | | Granny | Counter | Cake", "", "Bakery Cake Counter Register"},
     {"ItemAsInput", "ORDER | | Granny | Counter | IcedCake", "", "Cake IcedCake Counter Register"},
     {"CleaningForTheNextGuest", "ORDER | | Granny | Table2 | Bun\nORDER | 1 | Hiker | Table2 | Bun", "",
@@ -138,6 +140,15 @@ TEST_F(HintTest, AHintOnItsWayGivesWayToTheClickItWouldHaveAskedFor)
     ASSERT_EQ(Hinted(), "");
     Click("Coffee");
     EXPECT_FALSE(RunUntil([] { return Hinted() == "Coffee"; }, 2s));
+}
+
+TEST_F(HintTest, TheStartOfAnAssemblyIsPointedAtWithoutTheUsualPause)
+{
+    Begin("ORDER | | Granny | Counter | CoffeeCream");
+    Await("Granny", Action::Order);
+    M::HM()->hintSpawnDelay = 5;
+    HintAtOnce();
+    EXPECT_EQ(NextHint(1s), "Cream");
 }
 
 TEST_F(HintTest, TheArrowLeavesADishThatHasBurnt)
