@@ -105,7 +105,10 @@ void SummaryPopup::OnFirstFrame()
 
 void SummaryPopup::Open(const std::string& location, const std::string& level)
 {
-    if (!M::MM()->LevelSheet()->rows.Find(location + "_" + level)) return;
+    if (!M::MM()->LevelSheet()->rows.Find(location + "_" + level)) {
+        M::DM()->Log("Ended invalid level");
+        return;
+    }
     const Ref<GameplayManager> result = M::GM();
     result->seenSummary = true;
     leaving = false;

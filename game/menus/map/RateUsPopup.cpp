@@ -29,7 +29,10 @@ void RateUsPopup::Describe(Schema<RateUsPopup>& schema)
 void RateUsPopup::OnFirstFrame()
 {
     Popup::OnFirstFrame();
-    for (int i = 0; i < Count(rateStars); ++i) rateStars[i]->onClick.Add(this, [this, i] { ChooseRate(i + 1); });
+    for (int i = 0; i < Count(rateStars); ++i) {
+        rateStars[i]->background->SetPicture(notHighlightedStarSprite);
+        rateStars[i]->onClick.Add(this, [this, i] { ChooseRate(i + 1); });
+    }
     confirmButton->onClick.Add(this, &RateUsPopup::Confirm);
 }
 
@@ -62,7 +65,6 @@ void RateUsPopup::Confirm()
 {
     if (!StaysOpen()) return;
     if (chosenRate >= satisfyingRate) OnSatisfyingRateChosen();
-    else OnUnsatisfyingRateChosen();
     Close();
 }
 

@@ -223,6 +223,18 @@ TEST_F(TitleTest, TheSocialPageButtonIsThereOnlyWhenThePublisherShowsItAndOpensI
     }
 }
 
+TEST_F(SettingsTest, AStoredDifficultyOutOfRangeOpensAsMedium)
+{
+    BootAs("Ada");
+    for (const int stored : {-1, 3}) {
+        M::PP()->SetCurrentDifficulty(stored);
+        Click({"MainMenu/Settings"});
+        EXPECT_EQ(M::PP()->GetCurrentDifficulty(), 1) << stored;
+        EXPECT_TRUE(Get<Toggle>("Medium")->IsOn() && !Get<Toggle>("Easy")->IsOn() && !Get<Toggle>("Hard")->IsOn());
+        ASSERT_TRUE(Play("key escape\nwait 0.5"));
+    }
+}
+
 TEST_F(SettingsTest, PausesALevelThroughPagesAndDeclinedQuestions)
 {
     AddLevel({.gameplay = "#event | #delay\nENDLEVEL | 60"});
