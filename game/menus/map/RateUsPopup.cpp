@@ -63,6 +63,7 @@ void RateUsPopup::Highlight(int stars)
 
 void RateUsPopup::Confirm()
 {
+    // A press while the popup closes would send the player to the store a second time.
     if (!StaysOpen()) return;
     if (chosenRate >= satisfyingRate) OnSatisfyingRateChosen();
     Close();

@@ -177,7 +177,9 @@ TEST_F(TitleTest, OnlyAGoodRatingLeadsToTheStore)
 
     open();
     EXPECT_FALSE(isLit(stars + "Star1"));
-    Click({stars + "Star4", confirm});
+    // A second press while the popup closes is no second rating.
+    Click({stars + "Star4"});
+    ASSERT_TRUE(Play("click " + confirm + "\nclick " + confirm + "\nwait 0.5"));
     EXPECT_THAT(TakeLinks(), ElementsAre("appstream://org.quayside.game"));
 
     // An unlit star takes the colour that the first star has as the popup opens.
