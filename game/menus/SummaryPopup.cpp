@@ -105,7 +105,10 @@ void SummaryPopup::OnFirstFrame()
 
 void SummaryPopup::Open(const std::string& location, const std::string& level)
 {
-    if (!M::MM()->LevelSheet()->rows.Find(location + "_" + level)) return;
+    if (!M::MM()->LevelSheet()->rows.Find(location + "_" + level)) {
+        M::DM()->Log("Ended invalid level");
+        return;
+    }
     const Ref<GameplayManager> result = M::GM();
     result->seenSummary = true;
     leaving = false;
@@ -137,7 +140,10 @@ Routine SummaryPopup::Appear()
 void SummaryPopup::InitDiamonds()
 {
     const LevelData* record = M::PP()->GetLevelData(M::LM()->LevelID());
-    if (!record) return;
+    if (!record) {
+        M::DM()->LogWarning("The profile has no record of level " + M::LM()->LevelID());
+        return;
+    }
     const std::array wonAt{record->stars[0], record->stars[1], record->stars[2], record->critter, record->diamond};
     for (std::size_t reward = 0; reward < wonAt.size(); ++reward) {
         if (wonAt[reward] >= 0 && !M::GM()->CoinsEarned()[reward])

@@ -29,7 +29,10 @@ void RateUsPopup::Describe(Schema<RateUsPopup>& schema)
 void RateUsPopup::OnFirstFrame()
 {
     Popup::OnFirstFrame();
-    for (int i = 0; i < Count(rateStars); ++i) rateStars[i]->onClick.Add(this, [this, i] { ChooseRate(i + 1); });
+    for (int i = 0; i < Count(rateStars); ++i) {
+        rateStars[i]->background->SetPicture(notHighlightedStarSprite);
+        rateStars[i]->onClick.Add(this, [this, i] { ChooseRate(i + 1); });
+    }
     confirmButton->onClick.Add(this, &RateUsPopup::Confirm);
 }
 
@@ -60,9 +63,9 @@ void RateUsPopup::Highlight(int stars)
 
 void RateUsPopup::Confirm()
 {
+    // A press while the popup closes would send the player to the store a second time.
     if (!StaysOpen()) return;
     if (chosenRate >= satisfyingRate) OnSatisfyingRateChosen();
-    else OnUnsatisfyingRateChosen();
     Close();
 }
 

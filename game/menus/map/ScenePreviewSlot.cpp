@@ -28,38 +28,51 @@ void Show(Ref<Component> part, bool shown) { part->Object()->SetActive(shown); }
 
 } // namespace
 
-void ScenePreviewSlot::SceneView::Describe(Schema<SceneView>& schema)
-{
-    schema.Field("button", &SceneView::button)
-        .Field("curtainTm", &SceneView::curtainTm)
-        .Field("curtainMl", &SceneView::curtainMl)
-        .Field("lockIcon", &SceneView::lockIcon)
-        .Field("movieIcon", &SceneView::movieIcon)
-        .Field("watchedIcon", &SceneView::watchedIcon)
-        .Field("title", &SceneView::title)
-        .Field("titleMl", &SceneView::titleMl)
-        .Field("numberMl", &SceneView::numberMl);
-}
-
 void ScenePreviewSlot::Describe(Schema<ScenePreviewSlot>& schema)
 {
-    schema.Field("intro", &ScenePreviewSlot::intro)
-        .Field("outro", &ScenePreviewSlot::outro)
+    schema.Field("introButton", &ScenePreviewSlot::introButton)
+        .Field("outroButton", &ScenePreviewSlot::outroButton)
+        .Field("introCurtainTm", &ScenePreviewSlot::introCurtainTm)
+        .Field("outroCurtainTm", &ScenePreviewSlot::outroCurtainTm)
+        .Field("introCurtainMl", &ScenePreviewSlot::introCurtainMl)
+        .Field("outroCurtainMl", &ScenePreviewSlot::outroCurtainMl)
+        .Field("introLockIcon", &ScenePreviewSlot::introLockIcon)
+        .Field("outroLockIcon", &ScenePreviewSlot::outroLockIcon)
+        .Field("introMovieIcon", &ScenePreviewSlot::introMovieIcon)
+        .Field("outroMovieIcon", &ScenePreviewSlot::outroMovieIcon)
+        .Field("introWatchedIcon", &ScenePreviewSlot::introWatchedIcon)
+        .Field("outroWatchedIcon", &ScenePreviewSlot::outroWatchedIcon)
+        .Field("introTitle", &ScenePreviewSlot::introTitle)
+        .Field("outroTitle", &ScenePreviewSlot::outroTitle)
+        .Field("introTitleMl", &ScenePreviewSlot::introTitleMl)
+        .Field("introNumberMl", &ScenePreviewSlot::introNumberMl)
+        .Field("outroTitleMl", &ScenePreviewSlot::outroTitleMl)
+        .Field("outroNumberMl", &ScenePreviewSlot::outroNumberMl)
         .Operation("OnClickEffectComplete", &ScenePreviewSlot::OnClickEffectComplete);
+}
+
+ScenePreviewSlot::SceneView ScenePreviewSlot::View(TimelineType type) const
+{
+    if (type == TimelineType::Intro) {
+        return {introButton,      introCurtainTm, introCurtainMl, introLockIcon, introMovieIcon,
+                introWatchedIcon, introTitle,     introTitleMl,   introNumberMl};
+    }
+    return {outroButton,      outroCurtainTm, outroCurtainMl, outroLockIcon, outroMovieIcon,
+            outroWatchedIcon, outroTitle,     outroTitleMl,   outroNumberMl};
 }
 
 void ScenePreviewSlot::Init(const std::string& level)
 {
     levelName = level;
     Object()->SetName(level);
-    intro.button->onClick.Add(this, [this] { HandleClick(intro.button, TimelineType::Intro); });
-    outro.button->onClick.Add(this, [this] { HandleClick(outro.button, TimelineType::Outro); });
+    introButton->onClick.Add(this, [this] { HandleClick(introButton, TimelineType::Intro); });
+    outroButton->onClick.Add(this, [this] { HandleClick(outroButton, TimelineType::Outro); });
 }
 
 void ScenePreviewSlot::UpdateState(const Pictures& sceneMiniatures)
 {
-    ShowScene(intro, TimelineType::Intro, sceneMiniatures);
-    ShowScene(outro, TimelineType::Outro, sceneMiniatures);
+    ShowScene(View(TimelineType::Intro), TimelineType::Intro, sceneMiniatures);
+    ShowScene(View(TimelineType::Outro), TimelineType::Outro, sceneMiniatures);
 }
 
 void ScenePreviewSlot::ShowScene(const SceneView& view, TimelineType type, const Pictures& sceneMiniatures) const
@@ -132,7 +145,7 @@ void ScenePreviewSlot::OnClickEffectComplete()
     if (!ui->scenePreviewPopup->StaysOpen() || M::MM()->IsLoadingScene()) return;
 
     ui->PreservePopup(ui->scenePreviewPopup);
-    ui->scenePreviewPopup->ComeBackTo((clickedTimelineType == TimelineType::Intro ? intro : outro).button->Object());
+    ui->scenePreviewPopup->ComeBackTo(View(clickedTimelineType).button->Object());
     PlayTimeline();
     // The level may have to be downloaded first, and then there is nothing to come back from.
     if (!M::MM()->IsLoadingScene()) ui->preservedPopup = nullptr;

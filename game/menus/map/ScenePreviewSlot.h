@@ -34,25 +34,27 @@ public:
     void PlayTimeline();
 
     const std::string& LevelName() const { return levelName; }
-    Ref<Root::Button> IntroButton() const { return intro.button; }
-    Ref<Root::Button> OutroButton() const { return outro.button; }
+    Ref<Root::Button> IntroButton() const { return introButton; }
+    Ref<Root::Button> OutroButton() const { return outroButton; }
 
 private:
     /// The parts that show one scene. Those ending in "Ml" are for mysteries.
     struct SceneView {
-        static void Describe(Schema<SceneView>& schema);
-
         Ref<Root::Button> button;
         Ref<Image> curtainTm, curtainMl, lockIcon, movieIcon, watchedIcon;
         Ref<Text> title, titleMl, numberMl;
     };
+    SceneView View(TimelineType type) const;
 
     /// 0 not seen, 1 skipped, 2 watched to its end.
     int WatchedState(TimelineType type) const;
     std::string TitleOf(const LevelSheetData& row, TimelineType type) const;
     void ShowScene(const SceneView& view, TimelineType type, const Pictures& sceneMiniatures) const;
 
-    SceneView intro, outro;
+    Ref<Root::Button> introButton, outroButton;
+    Ref<Image> introCurtainTm, outroCurtainTm, introCurtainMl, outroCurtainMl, introLockIcon, outroLockIcon;
+    Ref<Image> introMovieIcon, outroMovieIcon, introWatchedIcon, outroWatchedIcon;
+    Ref<Text> introTitle, outroTitle, introTitleMl, introNumberMl, outroTitleMl, outroNumberMl;
 
     std::string levelName;
     TimelineType clickedTimelineType = TimelineType::Intro;

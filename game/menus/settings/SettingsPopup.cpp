@@ -18,6 +18,7 @@
 #include "game/core/MainConfig.h"
 #include "game/core/MainManager.h"
 #include "game/data/PlayerProfile.h"
+#include "game/devtools/DebugManager.h"
 #include "game/level/LevelManager.h"
 #include "game/localisation/LangManager.h"
 #include "game/menus/HowToPlayPanel.h"
@@ -171,7 +172,8 @@ void SettingsPopup::Open()
 void SettingsPopup::ShowDifficulty()
 {
     int difficulty = M::PP()->GetCurrentDifficulty();
-    if (difficulty < 0 || difficulty >= Count(difficultyToggles)) {
+    if (difficulty < 0 || difficulty > 2) {
+        M::DM()->Log("Difficulty is " + std::to_string(difficulty) + ". This shouldn't happen!");
         difficulty = ProfileSlot::defaultDifficulty;
         M::PP()->SetCurrentDifficulty(difficulty);
     }

@@ -1,3 +1,4 @@
+#include "game/menus/SummaryPopup.h"
 #include "game/core/MainManager.h"
 #include "tests/game/ui/UITest.h"
 
@@ -58,6 +59,16 @@ TEST_F(SummaryPopupTest, AfterAnOutroTheSceneButtonsLeaveWithIt)
     FinishDay(160);
     ASSERT_EQ(CountLogged("Timeline finished.;Timeline type/ TimelineID/ Last step skipped;Outro"), 1);
     EXPECT_FALSE(Shows("SkipButton") || Shows("MenuButton"));
+}
+
+TEST_F(SummaryPopupTest, ALevelOutsideTheTableGetsNoSummary)
+{
+    StartEmptyDay({}, 3);
+    M::UI()->summaryPopup->Open("99", "1");
+    RunFor(1s);
+    EXPECT_FALSE(Shows("Popups/Summary"));
+    EXPECT_FALSE(M::GM()->seenSummary);
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(SummaryPopupTest, OnlyTheFirstChoiceCounts)

@@ -177,7 +177,9 @@ TEST_F(TitleTest, OnlyAGoodRatingLeadsToTheStore)
 
     open();
     EXPECT_FALSE(isLit(stars + "Star1"));
-    Click({stars + "Star4", confirm});
+    // A second press while the popup closes is no second rating.
+    Click({stars + "Star4"});
+    ASSERT_TRUE(Play("click " + confirm + "\nclick " + confirm + "\nwait 0.5"));
     EXPECT_THAT(TakeLinks(), ElementsAre("appstream://org.quayside.game"));
 
     // An unlit star takes the colour that the first star has as the popup opens.
@@ -220,6 +222,18 @@ TEST_F(TitleTest, TheSocialPageButtonIsThereOnlyWhenThePublisherShowsItAndOpensI
         const std::vector<std::string> page{"https://example.org/quayside"};
         EXPECT_EQ(TakeLinks(), shown ? page : std::vector<std::string>{});
         Quit();
+    }
+}
+
+TEST_F(SettingsTest, AStoredDifficultyOutOfRangeOpensAsMedium)
+{
+    BootAs("Ada");
+    for (const int stored : {-1, 3}) {
+        M::PP()->SetCurrentDifficulty(stored);
+        Click({"MainMenu/Settings"});
+        EXPECT_EQ(M::PP()->GetCurrentDifficulty(), 1) << stored;
+        EXPECT_TRUE(Get<Toggle>("Medium")->IsOn() && !Get<Toggle>("Easy")->IsOn() && !Get<Toggle>("Hard")->IsOn());
+        ASSERT_TRUE(Play("key escape\nwait 0.5"));
     }
 }
 
