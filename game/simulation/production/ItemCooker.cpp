@@ -169,7 +169,8 @@ void ItemCooker::TryStart(Ref<Operative> worker, Ref<SpriteRenderer> trigger)
 {
     stopped = false;
     const CookerRecipe* recipe = GetCurrentCookerRecipe(*worker);
-    if (!recipe || !OperativeHasInputItem(worker, recipe->input) || IsEmptyPile()) return;
+    if (!recipe) return M::DM()->Log("There is no cooker recipe that can be made from possessed ingredients");
+    if (!OperativeHasInputItem(worker, recipe->input) || IsEmptyPile()) return;
 
     if (stocker) stocker->Decrement();
     worker->RemoveInventoryItem(recipe->input);
