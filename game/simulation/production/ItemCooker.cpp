@@ -273,8 +273,9 @@ void ItemCooker::WaitDone(float time)
 
 void ItemCooker::CallOperativeBack()
 {
+    // Once the day is over nobody is sent to work any more, so the result waits and burns.
     if (!operative || !operativeTarget || !M::GM()->IsActive()) return;
-    if (operative->HasTargetInSchedule(operativeTarget) || operativeTarget->IsWorking()) return;
+    if (operative->HasTargetInSchedule(operativeTarget)) return;
     operative->AddTarget(operativeTarget, true, true);
     stopped = true;
 }
