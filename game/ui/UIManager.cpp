@@ -8,6 +8,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/M.h"
 #include "game/core/MainManager.h"
+#include "game/devtools/DebugManager.h"
 #include "game/level/LevelManager.h"
 #include "game/localisation/LanguagePopup.h"
 #include "game/menus/IngameMenu.h"
@@ -159,7 +160,7 @@ void UIManager::ShowMenu(ContentType contentType, ContentType)
 {
     HideMenus();
     currentMenu = MenuOf(contentType);
-    if (!currentMenu) return;
+    if (!currentMenu) return M::DM()->Log("content type to load not set or menu not found");
     currentMenu->Enable();
     M::EM()->OnMenuShown(currentMenu, contentType);
 }
@@ -303,6 +304,7 @@ bool UIManager::EscapeOpenPopups()
     bool handled = false;
     const std::vector<Ref<Popup>> listed = openPopups;
     for (const Ref<Popup>& popup : std::views::reverse(listed)) {
+        // One closed instantly stays listed while hidden, and must not take a press meant for what is on screen.
         if (popup && popup->Object()->IsActiveInScene() && popup->Escape()) handled = true;
     }
     return handled;
@@ -317,6 +319,7 @@ void UIManager::PauseGame()
 {
     if (!initialized || !settingsPopup || M::MM()->GetContentType() != ContentType::GamePlay) return;
     if (settingsPopup->IsHalfOpen() || IsAnyPausingPopupOpen() || M::MM()->IsLoadingScene()) return;
+    M::DM()->Log("PauseGame");
     settingsPopup->Open();
 }
 
@@ -328,12 +331,16 @@ void UIManager::ResumeGame()
 
 void UIManager::OnFocusChanged(bool focused)
 {
-    if (!focused) PauseGame();
+    if (focused) return;
+    M::DM()->Log("Application lost focus");
+    PauseGame();
 }
 
 void UIManager::OnPauseChanged(bool paused)
 {
-    if (paused) PauseGame();
+    if (!paused) return;
+    M::DM()->Log("Application paused");
+    PauseGame();
 }
 
 Ref<Camera> UIManager::GetStoryPopupCamera(Ref<StoryPopup> storyPopup) const

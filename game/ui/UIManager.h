@@ -94,6 +94,9 @@ public:
     Ref<SkinableManager> GetSkinableManager() const { return skinableManager; }
     Ref<UIConfig> gameSkin() const;
     Ref<UILocationConfig> locationSkin() const;
+    // A location's skin, when one is set, is looked at before the game's.
+    void gameSkin(Ref<UIConfig> skin);
+    void locationSkin(Ref<UILocationConfig> skin);
     Pictures coinSprites() const;
     Pictures dotSprites() const;
     /// Entry h - 1 is the payment of a customer with h hearts.

@@ -15,6 +15,16 @@ Ref<UILocationConfig> UIManager::locationSkin() const
     return skinableManager ? skinableManager->locationSkin : nullptr;
 }
 
+void UIManager::gameSkin(Ref<UIConfig> skin)
+{
+    if (skinableManager) skinableManager->gameSkin = skin;
+}
+
+void UIManager::locationSkin(Ref<UILocationConfig> skin)
+{
+    if (skinableManager) skinableManager->locationSkin = skin;
+}
+
 UIManager::Pictures UIManager::coinSprites() const
 {
     return skinableManager->GetAnimationFrames(AnimationSkinType::coin);

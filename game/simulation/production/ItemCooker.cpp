@@ -169,7 +169,8 @@ void ItemCooker::TryStart(Ref<Operative> worker, Ref<SpriteRenderer> trigger)
 {
     stopped = false;
     const CookerRecipe* recipe = GetCurrentCookerRecipe(*worker);
-    if (!recipe || !OperativeHasInputItem(worker, recipe->input) || IsEmptyPile()) return;
+    if (!recipe) return M::DM()->Log("There is no cooker recipe that can be made from possessed ingredients");
+    if (!OperativeHasInputItem(worker, recipe->input) || IsEmptyPile()) return;
 
     if (stocker) stocker->Decrement();
     worker->RemoveInventoryItem(recipe->input);
@@ -272,8 +273,9 @@ void ItemCooker::WaitDone(float time)
 
 void ItemCooker::CallOperativeBack()
 {
+    // Once the day is over nobody is sent to work any more, so the result waits and burns.
     if (!operative || !operativeTarget || !M::GM()->IsActive()) return;
-    if (operative->HasTargetInSchedule(operativeTarget) || operativeTarget->IsWorking()) return;
+    if (operative->HasTargetInSchedule(operativeTarget)) return;
     operative->AddTarget(operativeTarget, true, true);
     stopped = true;
 }

@@ -35,6 +35,7 @@ void Stocker::Init()
 {
     initialized = true;
     counter = FindInChildren<StockerCounter>();
+    if (counter) counter->Init();
     SetCounter(initialCount);
 }
 

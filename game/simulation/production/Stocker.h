@@ -28,6 +28,8 @@ public:
     void Decrement();
     void SetCounter(int value);
     void RefreshDisplay();
+    /// For callers that pass the count along; the pile shows its own.
+    void RefreshDisplay(int) { RefreshDisplay(); }
 
     int Count() const { return count; }
     int DisplayedCount() const { return count; }

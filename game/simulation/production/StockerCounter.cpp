@@ -19,11 +19,16 @@ bool StockerCounter::IfShowsImages() const
     return std::ranges::any_of(images, [](Ref<SceneObject> image) { return bool(image); });
 }
 
+void StockerCounter::Init()
+{
+    counterSprites = M::UI()->stockerCounterSprites();
+    spriteRenderer = GetComponent<SpriteRenderer>();
+}
+
 void StockerCounter::Refresh(int count)
 {
-    if (Ref<SpriteRenderer> sprite = GetComponent<SpriteRenderer>()) {
-        const std::vector<Asset<Picture>> frames = M::UI()->stockerCounterSprites();
-        if (count < Count(frames) && frames[count]) sprite->SetPicture(frames[count]);
+    if (spriteRenderer && count >= 0 && count < Count(counterSprites) && counterSprites[count]) {
+        spriteRenderer->SetPicture(counterSprites[count]);
     }
 
     int shown = std::min(count, Count(images) - 1);

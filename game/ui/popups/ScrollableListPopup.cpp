@@ -57,7 +57,7 @@ void ScrollableListPopup::ScrollBy(float distance)
 Routine ScrollableListPopup::ScrollTo(float target)
 {
     const float start = scrollbar->Value();
-    // Real time, since the popup usually has the game paused.
+    // Real time: the popup mostly has the game paused, and in game time the list would stand still, its buttons dead.
     for (float elapsed = 0; start != target && elapsed < scrollTime;) {
         co_await NextFrame();
         elapsed += Time::RealDelta();

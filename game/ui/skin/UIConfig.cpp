@@ -18,7 +18,7 @@ void UIConfig::Describe(Schema<UIConfig>& schema) { schema.Field("clockType", &U
 
 void UIConfig::Init()
 {
-    M::UI()->GetSkinableManager()->gameSkin = this;
+    M::UI()->gameSkin(this);
     tables = {};
     skinTemplates = FindAll<Root::SkinTemplate>();
     for (const Ref<Root::SkinTemplate>& skinTemplate : skinTemplates) skinTemplate->Init(*this);

@@ -234,6 +234,21 @@ TEST_F(ProductionTest, ACookerStartedFromAfarCallsItsOperativeAndServesByAir)
     EXPECT_EQ(Tray(), "");
 }
 
+TEST_F(ProductionTest, AnOvenDoneAfterTheDayIsOverCallsNobodyBack)
+{
+    TestLevel level = Fair("ENDLEVEL | 1", true);
+    level.outro = "#event | #delay | #duration | #actor | #place | #arg\nENDLEVEL | 8";
+    Begin(level);
+    M::GM()->score = 1000;
+    Work("Bell");
+    ASSERT_TRUE(RunUntil([] { return !M::GM()->IsActive(); }, 5s));
+    ASSERT_EQ(StateOf("Oven"), CookerState::Cooking);
+    AwaitState("Oven", CookerState::Done);
+    RunFor(1s);
+    EXPECT_FALSE(Maren()->IsBusy());
+    EXPECT_FALSE(Maren()->HasTargetInSchedule(Get<OperativeTarget>("Oven")));
+}
+
 TEST_F(ProductionTest, AStationCanLeadOnToAnotherAndUnlockAThird)
 {
     Begin();

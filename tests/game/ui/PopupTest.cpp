@@ -104,10 +104,16 @@ TEST_F(PopupTest, EachReleaseInTheLevelClosesBothPromptsWhetherOpenOrNot)
 TEST_F(PopupTest, OneThatWasClosedInstantlyDoesNotSwallowEscape)
 {
     StartEmptyDay();
-    M::UI()->storyPopup500x500->Open();
-    M::UI()->storyPopup500x500->Close(true);
-    ASSERT_TRUE(Play("key Escape\nwait 0.5"));
-    EXPECT_EQ(TextOf("Confirmation/Panel/Header/Title"), "Back to the map?");
+    // The script takes the prompt away at once when it removes a line's bubble.
+    for (const Ref<Popup>& popup : {Ref<Popup>(M::UI()->storyPopup500x500), M::UI()->clickToContinuePopup}) {
+        popup->Open();
+        popup->Close(true);
+        ASSERT_TRUE(Play("key Escape\nwait 0.5"));
+        EXPECT_TRUE(Shows("Confirmation")) << popup->Name();
+        EXPECT_EQ(TextOf("Confirmation/Panel/Header/Title"), "Back to the map?");
+        ASSERT_TRUE(Play("key Escape\nwait 0.5"));
+        EXPECT_FALSE(Shows("Confirmation"));
+    }
 }
 
 TEST_F(PopupTest, AStoryPopupHoldsThePointerAndCallsBackOnlyWhenThePlayerClosesIt)

@@ -41,10 +41,18 @@ TEST_F(SkinTest, TheLocationsSkinComesBeforeTheGamesAndThatBeforeTheBuiltIns)
     skins->gameSkin->GetImageSkin(UIManager::GetImageSkinType("hudstarhard"), true)
         ->SetSprite(LoadAsset<Picture>("UI/Hud/coin"));
     EXPECT_EQ(star(), "coin");
-    skins->locationSkin = SceneObject::Create("Skin")->AddComponent<UILocationConfig>();
-    skins->locationSkin->GetImageSkin(ImageSkinType::HudStarHard, true)->SetSprite(LoadAsset<Picture>("UI/Hud/crab"));
+    M::UI()->locationSkin(SceneObject::Create("Skin")->AddComponent<UILocationConfig>());
+    M::UI()
+        ->locationSkin()
+        ->GetImageSkin(ImageSkinType::HudStarHard, true)
+        ->SetSprite(LoadAsset<Picture>("UI/Hud/crab"));
     EXPECT_EQ(star(), "crab");
     EXPECT_FALSE(M::UI()->GetDifficultyStarSprite(3, true));
+    const Ref<UIConfig> game = M::UI()->gameSkin();
+    M::UI()->locationSkin(nullptr);
+    M::UI()->gameSkin(nullptr);
+    EXPECT_EQ(star(), "star-hard");
+    M::UI()->gameSkin(game);
 
     bool changeColor = true;
     EXPECT_EQ(skins->GetColor(ImageSkinType::MiscCoin, changeColor), Color());
