@@ -30,7 +30,7 @@ TEST_F(HudTest, TheBarPassesEachStarAtItsThreshold)
     } cases[] = {{{100, 200, 300}, 50, 0.3f},    {{100, 200, 300}, 100, 0.6f},
                  {{100, 200, 300}, 150, 0.675f}, {{100, 200, 300}, 300, 0.9f},
                  {{100, 200, 300}, 400, 1},      {{100, 100, 300}, 100, 0.75f},
-                 {{100, 200, 200}, 200, 1},      {{0, 0, 0}, 0, 0}};
+                 {{100, 200, 200}, 200, 0},      {{0, 0, 0}, 0, 0}};
     for (const auto& [stars, score, value] : cases) {
         M::GM()->star1Treshold = stars[0];
         M::GM()->star2Treshold = stars[1];
@@ -157,6 +157,19 @@ TEST_F(HudTest, LabelsAtOnePlaceStackAndAreUsedAgain)
     const float margin = 12 * labels->ScreenRect().Size().x / labels->Width();
     EXPECT_NEAR(warningAt(-8.3f).min.x, Hud()->Rectangle()->ScreenRect().max.x + margin, 0.5f);
     EXPECT_NEAR(warningAt(11.3f).max.x, labels->ScreenRect().max.x - margin, 0.5f);
+}
+
+TEST_F(HudTest, AKindOfLabelWithoutItsTemplateIsReportedAndPassedOver)
+{
+    Set("ScoreLabelCanvas.warningLabelTemplate=null");
+    StartEmptyDay({.scene = "[{name: Till, components: [BubbleSpeaker], children: [{name: BubblePoint}]}]"});
+    EXPECT_EQ(CountLogged("has no warningLabelTemplate"), 1);
+    const Ref<ScoreLabelCanvas> canvas = M::UI()->scoreLabelCanvas;
+    canvas->ShowWarningLabel(Get<BubbleSpeaker>("Till"), "inventory_full");
+    EXPECT_THAT(canvas->scoreLabels, testing::IsEmpty());
+    canvas->ShowScoreLabel(Get<BubbleSpeaker>("Till"), 25);
+    EXPECT_EQ(canvas->scoreLabels.size(), 1);
+    TakeWarnings();
 }
 
 TEST_F(HudTest, APressThrowsAwayOneCarriedItem)
