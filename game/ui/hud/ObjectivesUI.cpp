@@ -68,6 +68,7 @@ void ObjectivesUI::Fill(bool showProgressBar)
     Show(iconBackgroundProgress, showProgressBar);
     Show(progressTextContainer, false);
     Show(descriptionFrame, true);
+    ColourPlate();
     if (showProgressBar) HandleProgressFrame(objective->goal);
 }
 
@@ -90,10 +91,16 @@ void ObjectivesUI::HandleProgressFrame(int segments)
     }
     if (!picture) M::DM()->LogWarning("Objectives UI or skin for objectivesProgressFrames must contain element 1");
 
+    ColourPlate();
     const Ref<Image> background = iconBackgroundProgress->GetComponent<Image>();
-    background->SetColor(skin->GetColor(Root::ImageSkinType::ObjectiveCounterPlateIn));
     background->SetPicture(picture);
     background->SetEnabled(static_cast<bool>(picture));
+}
+
+void ObjectivesUI::ColourPlate()
+{
+    iconBackgroundProgress->GetComponent<Image>()->SetColor(
+        M::UI()->GetSkinableManager()->GetColor(Root::ImageSkinType::ObjectiveCounterPlateIn));
 }
 
 void ObjectivesUI::SetProgress()
