@@ -102,7 +102,8 @@ private:
     Ref<SceneObject> PickTarget();
     bool IsBlockedByPopup() const;
     void RouteIntoStoryPopup(ActionButtonEventType type);
-    void RouteIntoLevel(ActionButtonEventType type);
+    /// Without `reachesScene` a release only closes the click-to-continue prompts.
+    void RouteIntoLevel(ActionButtonEventType type, bool reachesScene);
     void RouteIntoTutorial();
     void DispatchRelease(Ref<SceneObject> target);
     void PassToCallback(Ref<ClickCallback> callback, ActionButtonEventType type);
