@@ -57,7 +57,6 @@ void HUD::Init()
     if (!originalSize) originalSize = Rectangle()->Size();
     M::EM()->CritterFound.AddOnce(this, &HUD::OnCritterFound);
     M::EM()->SideObjectiveComplete.AddOnce(this, &HUD::OnSideObjectiveComplete);
-    M::EM()->LanguageChanged.AddOnce(this, &HUD::ShowLevelName);
     scoreLabel->SetText(std::to_string(displayedScore));
     progressSlider->SetValue(0);
     ShowReward(critterRawImage, nullptr, false);

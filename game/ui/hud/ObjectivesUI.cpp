@@ -4,7 +4,6 @@
 #include "engine/scene/Schema.h"
 #include "engine/ui/controls/Button.h"
 #include "game/audio/AudioManager.h"
-#include "game/core/EventManager.h"
 #include "game/core/M.h"
 #include "game/devtools/DebugManager.h"
 #include "game/input/InputManager.h"
@@ -59,7 +58,6 @@ void ObjectivesUI::Init(Ref<SideObjective> sideObjective, bool, bool showProgres
 void ObjectivesUI::Fill(bool showProgressBar)
 {
     ShowDescription();
-    M::EM()->LanguageChanged.AddOnce(this, &ObjectivesUI::ShowDescription);
     const Ref<Image> icon = iconObjective->GetComponent<Image>();
     if (objective->icon) icon->SetPicture(objective->icon);
     Show(iconObjective, static_cast<bool>(objective->icon));
