@@ -55,7 +55,8 @@ bool InputManager::IfControllerInputValid() const
 std::string_view InputManager::GetButtonName(ActionButtonType button)
 {
     constexpr std::array<std::string_view, 5> names{"", "Action Down", "Action Right", "Action Left", "Action Up"};
-    return names[static_cast<std::size_t>(button)];
+    const auto index = static_cast<std::size_t>(button);
+    return index < names.size() ? names[index] : "";
 }
 
 ActionButtonType InputManager::GetButton()

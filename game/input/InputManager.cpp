@@ -137,7 +137,7 @@ Ref<SceneObject> InputManager::PickTarget()
 
 bool InputManager::IsBlockedByPopup() const
 {
-    if (M::DM()->IsAnimationViewerShown()) return true;
+    if (C::IF_DEBUG_MODE() && M::DM()->IsAnimationViewerShown()) return true;
     return std::ranges::any_of(M::UI()->openPopups, [](const Ref<Popup>& popup) {
         return popup && popup->blockGameplayControl && popup->Object()->IsActiveSelf();
     });
