@@ -215,6 +215,8 @@ ActionButtonEventType InputManager::ReadControllerEvent()
     }
 
     if (event == Event::None || event == Event::ButtonDown) pressServed = false;
+    // Nor are the hold and release of a press that a control took the map's: letting go of a slider by the button
+    // that also closes its popup must not do both.
     if (event != Event::None && !pressServed) {
         // The curtain that keeps the pointer from a screen on its way out does not stop a controller.
         pressServed =

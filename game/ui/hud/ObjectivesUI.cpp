@@ -59,6 +59,7 @@ void ObjectivesUI::Fill(bool showProgressBar)
 {
     ShowDescription();
     const Ref<Image> icon = iconObjective->GetComponent<Image>();
+    // In the badge's own box: at their native size the larger props spill over the badge's ring.
     if (objective->icon) icon->SetPicture(objective->icon);
     Show(iconObjective, static_cast<bool>(objective->icon));
     if (progressBar) Show(progressBar->Object(), showProgressBar);

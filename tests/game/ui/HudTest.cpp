@@ -256,6 +256,15 @@ TEST_F(HudTest, TheObjectivePanelClosesByItselfAndStaysShutOnceDecided)
     EXPECT_FALSE(Shows("Objectives/Badge"));
 }
 
+TEST_F(HudTest, AnObjectivesIconKeepsWithinItsBadgeWhateverThePicturesSize)
+{
+    StartEmptyDay({.level = "{name: Level, components: [SideObjective: {goal: 3, icon: Boathouse/Props/Register, "
+                            "description: game_title}]}"});
+    const Rect icon = RectTransform::Of(FindObject("Objectives/Badge/Icon"))->WorldRect();
+    const Rect badge = RectTransform::Of(FindObject("Objectives/Badge"))->WorldRect();
+    EXPECT_TRUE(badge.Contains(icon.min) && badge.Contains(icon.max));
+}
+
 TEST_F(HudTest, SegmentsBeyondTheFramesShowTheFirstFrameAndTheCountPlate)
 {
     StartEmptyDay();
