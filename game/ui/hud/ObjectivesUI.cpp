@@ -61,6 +61,7 @@ void ObjectivesUI::Fill(bool showProgressBar)
     const Ref<Image> icon = iconObjective->GetComponent<Image>();
     // In the badge's own box: at their native size the larger props spill over the badge's ring.
     if (objective->icon) icon->SetPicture(objective->icon);
+    // Without a picture of its own it would show a blank square, or the icon of the level before.
     Show(iconObjective, static_cast<bool>(objective->icon));
     if (progressBar) Show(progressBar->Object(), showProgressBar);
     Show(iconBackgroundNoProgress, !showProgressBar);

@@ -256,13 +256,17 @@ TEST_F(HudTest, TheObjectivePanelClosesByItselfAndStaysShutOnceDecided)
     EXPECT_FALSE(Shows("Objectives/Badge"));
 }
 
-TEST_F(HudTest, AnObjectivesIconKeepsWithinItsBadgeWhateverThePicturesSize)
+TEST_F(HudTest, AnObjectivesIconKeepsWithinItsBadgeAndIsLeftOutWithoutAPicture)
 {
     StartEmptyDay({.level = "{name: Level, components: [SideObjective: {goal: 3, icon: Boathouse/Props/Register, "
                             "description: game_title}]}"});
     const Rect icon = RectTransform::Of(FindObject("Objectives/Badge/Icon"))->WorldRect();
     const Rect badge = RectTransform::Of(FindObject("Objectives/Badge"))->WorldRect();
     EXPECT_TRUE(badge.Contains(icon.min) && badge.Contains(icon.max));
+
+    M::GM()->currentSideObjective->icon = nullptr;
+    M::UI()->gamePlayMenu->objectives->Init(M::GM()->currentSideObjective, true, true);
+    EXPECT_FALSE(Shows("Objectives/Badge/Icon"));
 }
 
 TEST_F(HudTest, SegmentsBeyondTheFramesShowTheFirstFrameAndTheCountPlate)
