@@ -70,6 +70,14 @@ ActionButtonType InputManager::GetButton()
 
 Vec2 InputManager::GetAxisVector() { return {Input::Axis("Horizontal"), Input::Axis("Vertical")}; }
 
+bool InputManager::GetRightBumperDown() { return Input::Action(showCursor).down; }
+
+bool InputManager::GetRightBumperUp() { return Input::Action(showCursor).up; }
+
+bool InputManager::GetLeftBumperDown() { return Input::Action(activateMap).down; }
+
+bool InputManager::GetLeftBumperUp() { return Input::Action(activateMap).up; }
+
 AxisDirection InputManager::GetAxisDirection(Vec2 axis) const
 {
     if (glm::length(axis) <= axisDeadZone) return AxisDirection::None;
@@ -167,11 +175,10 @@ void InputManager::HandleMapActivation()
     std::erase_if(selectableMaps, [](const Ref<SelectableMap>& map) { return !map; });
     BringPopupMapForward();
 
-    const ButtonState left = Input::Action(activateMap), right = Input::Action(showCursor);
     // A copy, since activating a map reorders the list.
     const std::vector<Ref<SelectableMap>> maps(selectableMaps.rbegin(), selectableMaps.rend());
     for (const Ref<SelectableMap>& map : maps) {
-        map->HandleActvationButtons(left.down, left.up, right.down, right.up);
+        map->HandleActvationButtons(GetLeftBumperDown(), GetLeftBumperUp(), GetRightBumperDown(), GetRightBumperUp());
         if (!MapIsCurrent(map) || !MayActivate(map)) {
             map->Deactivate();
         } else if (map->gameplayMap) {

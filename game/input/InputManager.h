@@ -70,6 +70,11 @@ public:
     /// The first of the face buttons that is held.
     static ActionButtonType GetButton();
     static Vec2 GetAxisVector();
+    // The shoulder actions, "Show Cursor" on the right and "Activate Map" on the left, this frame.
+    static bool GetRightBumperDown();
+    static bool GetRightBumperUp();
+    static bool GetLeftBumperDown();
+    static bool GetLeftBumperUp();
     AxisDirection GetAxisDirection(Vec2 axis) const;
     /// In degrees anticlockwise from straight up.
     AxisDirection AngleToDirection(float angle) const;
