@@ -132,7 +132,7 @@ Ref<SelectableMap> InputManager::GetPreviousMap() const
 
 bool InputManager::MayActivate(Ref<SelectableMap> map) const
 {
-    return !map->gameplayMap || (GameplayRuns() && !IfCursorActive());
+    return !IfCursorActive() && (!map->gameplayMap || GameplayRuns());
 }
 
 void InputManager::FollowDeviceInUse()
@@ -164,10 +164,13 @@ void InputManager::HandleCursorVisibility()
     cursorRequested = button.held && (cursorRequested || (button.down && GameplayRuns()));
 
     const bool levelInFront = !currentSelectableMap || currentSelectableMap->gameplayMap;
-    const bool wanted = controllerInUse && levelInFront && (cursorRequested || MinigameNeedsPointer());
+    const bool wanted = controllerInUse && (cursorRequested || (levelInFront && MinigameNeedsPointer()));
     if (wanted == controllerCursor->IsActive()) return;
     if (wanted && cursorRequested) controllerCursor->SetPosition(currentSelectableMap);
     controllerCursor->SetActive(wanted);
+    if (!currentSelectableMap) return;
+    if (wanted) currentSelectableMap->Deactivate();
+    else if (MayActivate(currentSelectableMap)) currentSelectableMap->Activate();
 }
 
 void InputManager::HandleMapActivation()
