@@ -55,7 +55,8 @@ bool InputManager::IfControllerInputValid() const
 std::string_view InputManager::GetButtonName(ActionButtonType button)
 {
     constexpr std::array<std::string_view, 5> names{"", "Action Down", "Action Right", "Action Left", "Action Up"};
-    return names[static_cast<std::size_t>(button)];
+    const auto index = static_cast<std::size_t>(button);
+    return index < names.size() ? names[index] : "";
 }
 
 ActionButtonType InputManager::GetButton()
@@ -68,6 +69,14 @@ ActionButtonType InputManager::GetButton()
 }
 
 Vec2 InputManager::GetAxisVector() { return {Input::Axis("Horizontal"), Input::Axis("Vertical")}; }
+
+bool InputManager::GetRightBumperDown() { return Input::Action(showCursor).down; }
+
+bool InputManager::GetRightBumperUp() { return Input::Action(showCursor).up; }
+
+bool InputManager::GetLeftBumperDown() { return Input::Action(activateMap).down; }
+
+bool InputManager::GetLeftBumperUp() { return Input::Action(activateMap).up; }
 
 AxisDirection InputManager::GetAxisDirection(Vec2 axis) const
 {
@@ -123,7 +132,7 @@ Ref<SelectableMap> InputManager::GetPreviousMap() const
 
 bool InputManager::MayActivate(Ref<SelectableMap> map) const
 {
-    return !map->gameplayMap || (GameplayRuns() && !IfCursorActive());
+    return !IfCursorActive() && (!map->gameplayMap || GameplayRuns());
 }
 
 void InputManager::FollowDeviceInUse()
@@ -155,10 +164,13 @@ void InputManager::HandleCursorVisibility()
     cursorRequested = button.held && (cursorRequested || (button.down && GameplayRuns()));
 
     const bool levelInFront = !currentSelectableMap || currentSelectableMap->gameplayMap;
-    const bool wanted = controllerInUse && levelInFront && (cursorRequested || MinigameNeedsPointer());
+    const bool wanted = controllerInUse && (cursorRequested || (levelInFront && MinigameNeedsPointer()));
     if (wanted == controllerCursor->IsActive()) return;
     if (wanted && cursorRequested) controllerCursor->SetPosition(currentSelectableMap);
     controllerCursor->SetActive(wanted);
+    if (!currentSelectableMap) return;
+    if (wanted) currentSelectableMap->Deactivate();
+    else if (MayActivate(currentSelectableMap)) currentSelectableMap->Activate();
 }
 
 void InputManager::HandleMapActivation()
@@ -166,11 +178,10 @@ void InputManager::HandleMapActivation()
     std::erase_if(selectableMaps, [](const Ref<SelectableMap>& map) { return !map; });
     BringPopupMapForward();
 
-    const ButtonState left = Input::Action(activateMap), right = Input::Action(showCursor);
     // A copy, since activating a map reorders the list.
     const std::vector<Ref<SelectableMap>> maps(selectableMaps.rbegin(), selectableMaps.rend());
     for (const Ref<SelectableMap>& map : maps) {
-        map->HandleActvationButtons(left.down, left.up, right.down, right.up);
+        map->HandleActvationButtons(GetLeftBumperDown(), GetLeftBumperUp(), GetRightBumperDown(), GetRightBumperUp());
         if (!MapIsCurrent(map) || !MayActivate(map)) {
             map->Deactivate();
         } else if (map->gameplayMap) {
@@ -214,6 +225,8 @@ ActionButtonEventType InputManager::ReadControllerEvent()
     }
 
     if (event == Event::None || event == Event::ButtonDown) pressServed = false;
+    // Nor are the hold and release of a press that a control took the map's: letting go of a slider by the button
+    // that also closes its popup must not do both.
     if (event != Event::None && !pressServed) {
         // The curtain that keeps the pointer from a screen on its way out does not stop a controller.
         pressServed =

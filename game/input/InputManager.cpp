@@ -110,10 +110,15 @@ void InputManager::LateUpdate()
     }
 
     const ActionButtonEventType type = previousEventType = ReadEventType();
-    // Behind the curtain or the loading screen is a scene that is on its way out, or not set up yet.
-    if (type == ActionButtonEventType::None || pressServed || M::MM()->IsLoadingScene()) return;
-    if (activePopup && activePopup->Object()->IsActiveSelf()) RouteIntoStoryPopup(type);
-    else if (!IsBlockedByPopup()) RouteIntoLevel(type);
+    if (type == ActionButtonEventType::None) return;
+    // Behind the curtain or the loading screen is a scene that is on its way out, or not set up yet; and the hold and
+    // release of a controller press that a control took are that control's.
+    const bool reachesScene = !pressServed && !M::MM()->IsLoadingScene();
+    if (activePopup && activePopup->Object()->IsActiveSelf()) {
+        if (reachesScene) RouteIntoStoryPopup(type);
+    } else if (!IsBlockedByPopup()) {
+        RouteIntoLevel(type, reachesScene);
+    }
 }
 
 ActionButtonEventType InputManager::ReadEventType()
@@ -132,7 +137,7 @@ Ref<SceneObject> InputManager::PickTarget()
 
 bool InputManager::IsBlockedByPopup() const
 {
-    if (M::DM()->IsAnimationViewerShown()) return true;
+    if (C::IF_DEBUG_MODE() && M::DM()->IsAnimationViewerShown()) return true;
     return std::ranges::any_of(M::UI()->openPopups, [](const Ref<Popup>& popup) {
         return popup && popup->blockGameplayControl && popup->Object()->IsActiveSelf();
     });
@@ -152,13 +157,14 @@ void InputManager::RouteIntoStoryPopup(ActionButtonEventType type)
         callback->Click(type, {point, 0});
 }
 
-void InputManager::RouteIntoLevel(ActionButtonEventType type)
+void InputManager::RouteIntoLevel(ActionButtonEventType type, bool reachesScene)
 {
     const bool released = type == ActionButtonEventType::ButtonUp;
     if (released) {
         for (const Ref<Popup>& prompt : {M::UI()->clickToContinuePopup, M::UI()->clickToContinueTutorialPopup})
             prompt->Close();
     }
+    if (!reachesScene) return;
 
     if (TutorialBlockActive()) {
         if (released && blocker.event) RouteIntoTutorial();

@@ -70,6 +70,11 @@ public:
     /// The first of the face buttons that is held.
     static ActionButtonType GetButton();
     static Vec2 GetAxisVector();
+    // The shoulder actions, "Show Cursor" on the right and "Activate Map" on the left, this frame.
+    static bool GetRightBumperDown();
+    static bool GetRightBumperUp();
+    static bool GetLeftBumperDown();
+    static bool GetLeftBumperUp();
     AxisDirection GetAxisDirection(Vec2 axis) const;
     /// In degrees anticlockwise from straight up.
     AxisDirection AngleToDirection(float angle) const;
@@ -102,7 +107,8 @@ private:
     Ref<SceneObject> PickTarget();
     bool IsBlockedByPopup() const;
     void RouteIntoStoryPopup(ActionButtonEventType type);
-    void RouteIntoLevel(ActionButtonEventType type);
+    /// Without `reachesScene` a release only closes the click-to-continue prompts.
+    void RouteIntoLevel(ActionButtonEventType type, bool reachesScene);
     void RouteIntoTutorial();
     void DispatchRelease(Ref<SceneObject> target);
     void PassToCallback(Ref<ClickCallback> callback, ActionButtonEventType type);

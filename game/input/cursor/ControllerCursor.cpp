@@ -51,9 +51,8 @@ void ControllerCursor::SetActive(bool value)
 
 void ControllerCursor::SetPosition(Ref<SelectableMap> map)
 {
-    if (!map || !map->currentSlot) return;
-    const Ref<SceneObject> frame = map->currentSlot->selectionFrame;
-    Object()->SetPosition(frame ? frame->Position2D() : map->currentSlot->Bounds().Center());
+    const Ref<SceneObject> frame = map && map->currentSlot ? map->currentSlot->selectionFrame : nullptr;
+    if (frame) Object()->SetPosition(frame->Position2D());
 }
 
 void ControllerCursor::UnregisterReceiver(Ref<CursorReceiver> receiver)

@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/camera/CameraManager.h"
 #include "game/core/M.h"
+#include "game/devtools/DebugManager.h"
 #include "game/ui/bubbles/BubbleSpeaker.h"
 
 namespace qs {
@@ -34,13 +35,19 @@ void ScoreLabelCanvas::Describe(Schema<ScoreLabelCanvas>& schema)
 
 void ScoreLabelCanvas::OnFirstFrame()
 {
-    bonusLabelPool.Init(bonusLabelTemplate, noLimit, 10, Object());
-    warningLabelPool.Init(warningLabelTemplate, noLimit, 5, Object());
-    scoreLabelPool.Init(scoreLabelTemplate, noLimit, 5, Object());
+    // A kind of label without its template is not shown; the others still are.
+    const auto init = [this](auto& pool, Ref<SceneObject> labelTemplate, const char* field, int initialSize) {
+        if (labelTemplate) pool.Init(labelTemplate, noLimit, initialSize, Object());
+        else M::DM()->LogWarning("ScoreLabelCanvas " + Name() + " has no " + field);
+    };
+    init(bonusLabelPool, bonusLabelTemplate, "bonusLabelTemplate", 10);
+    init(warningLabelPool, warningLabelTemplate, "warningLabelTemplate", 5);
+    init(scoreLabelPool, scoreLabelTemplate, "scoreLabelTemplate", 5);
 }
 
 void ScoreLabelCanvas::ShowScoreLabel(Ref<BubbleSpeaker> bs, int score)
 {
+    if (!scoreLabelTemplate) return;
     const Ref<ScoreLabel> label = scoreLabelPool.GetFromPool();
     Place(label, bs);
     label->Show(std::to_string(score));
@@ -49,12 +56,12 @@ void ScoreLabelCanvas::ShowScoreLabel(Ref<BubbleSpeaker> bs, int score)
 
 void ScoreLabelCanvas::ShowScoreLabel(Ref<BubbleSpeaker> bs, int score, const std::string& label)
 {
-    ShowBonusLabel(bs, label, std::to_string(score), bonusLabelPool);
+    if (bonusLabelTemplate) ShowBonusLabel(bs, label, std::to_string(score), bonusLabelPool);
 }
 
 void ScoreLabelCanvas::ShowWarningLabel(Ref<BubbleSpeaker> bs, const std::string& label)
 {
-    ShowBonusLabel(bs, label, "", warningLabelPool);
+    if (warningLabelTemplate) ShowBonusLabel(bs, label, "", warningLabelPool);
 }
 
 void ScoreLabelCanvas::ShowBonusLabel(Ref<BubbleSpeaker> bs, const std::string& label, const std::string& score,

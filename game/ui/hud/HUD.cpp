@@ -57,7 +57,6 @@ void HUD::Init()
     if (!originalSize) originalSize = Rectangle()->Size();
     M::EM()->CritterFound.AddOnce(this, &HUD::OnCritterFound);
     M::EM()->SideObjectiveComplete.AddOnce(this, &HUD::OnSideObjectiveComplete);
-    M::EM()->LanguageChanged.AddOnce(this, &HUD::ShowLevelName);
     scoreLabel->SetText(std::to_string(displayedScore));
     progressSlider->SetValue(0);
     ShowReward(critterRawImage, nullptr, false);
@@ -70,9 +69,9 @@ void HUD::ChooseClock()
 {
     const Ref<UIConfig> skin = M::UI()->gameSkin();
     const Clock::ClockType wanted = skin ? skin->clockType : Clock::ClockType::Clock;
-    for (const Ref<Clock>& candidate : FindAllInChildren<Clock>(Include::Inactive)) {
+    for (const Ref<Clock>& candidate : FindAllInChildren<Clock>()) {
         if (candidate->clockType == wanted) clock = candidate;
-        candidate->Object()->SetActive(candidate->clockType == wanted);
+        else candidate->Object()->SetActive(false);
     }
 }
 
@@ -108,9 +107,9 @@ Ref<Image> HUD::StarImage(int starNumber) const
 
 void HUD::DisplayStar(int starNumber)
 {
-    const Ref<Image> image = StarImage(starNumber);
-    if (!image) return;
-    image->SetPicture(M::UI()->GetDifficultyStarSprite(M::GM()->currentDifficulty, true));
+    if (starNumber < 1 || starNumber > 3) return;
+    if (const Ref<Image> image = StarImage(starNumber))
+        image->SetPicture(M::UI()->GetDifficultyStarSprite(M::GM()->currentDifficulty, true));
     const Ref<Animator> animator = std::array{star1Animator, star2Animator, star3Animator}[starNumber - 1];
     if (animator) animator->SetTrigger("unlock");
 }
@@ -144,7 +143,7 @@ float HUD::ProgressFor(int score) const
     const int first = M::GM()->star1Treshold, second = M::GM()->star2Treshold, third = M::GM()->star3Treshold;
     if (score < first) return first > 0 ? along(0, first, 0, star1Progress) : 0;
     if (score < second) return along(first, second, star1Progress, star2Progress);
-    if (third <= second) return score > 0 ? 1 : 0;
+    if (third == second) return 0;
     return along(second, third, star2Progress, star3Progress);
 }
 

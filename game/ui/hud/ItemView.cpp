@@ -71,9 +71,7 @@ Routine ItemView::RemoveItem()
     const Ref<SceneObject> mark = cancelMark->Object();
     mark->SetAsLastSibling();
     mark->SetActive(true);
-    Tween::Stop(mark);
-    mark->SetLocalScale(1);
-    Tween::PunchScale(mark, Vec2(cancelMarkPunch), throwAwayTime);
+    DoPulse(mark, throwAwayTime);
     co_await Seconds(throwAwayTime);
 
     Clear();
@@ -81,6 +79,13 @@ Routine ItemView::RemoveItem()
     if (!pressed || !carrier || !carrier->HasInventoryItem(pressed)) co_return;
     carrier->RemoveInventoryItem(pressed);
     M::EM()->OnItemWasted(pressed);
+}
+
+void ItemView::DoPulse(Ref<SceneObject> object, float time)
+{
+    Tween::Stop(object);
+    object->SetLocalScale(1);
+    Tween::PunchScale(object, Vec2(cancelMarkPunch), time);
 }
 
 void ItemView::Clear() { cancelMark->Object()->SetActive(false); }

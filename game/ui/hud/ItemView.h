@@ -15,6 +15,8 @@ public:
     /// Shows an item or nothing. A ghost is not in the inventory yet, and is drawn faintly.
     void Refresh(Ref<Item> it, bool ghost);
     void RemoveInventoryItem();
+    /// Punches the object's scale up by half and back over that many seconds.
+    void DoPulse(Ref<SceneObject> object, float time);
     void Clear();
 
     Ref<Item> CurrentItem() const { return currentItem; }

@@ -4,7 +4,6 @@
 #include "engine/scene/Schema.h"
 #include "engine/ui/controls/Button.h"
 #include "game/audio/AudioManager.h"
-#include "game/core/EventManager.h"
 #include "game/core/M.h"
 #include "game/devtools/DebugManager.h"
 #include "game/input/InputManager.h"
@@ -59,15 +58,17 @@ void ObjectivesUI::Init(Ref<SideObjective> sideObjective, bool, bool showProgres
 void ObjectivesUI::Fill(bool showProgressBar)
 {
     ShowDescription();
-    M::EM()->LanguageChanged.AddOnce(this, &ObjectivesUI::ShowDescription);
     const Ref<Image> icon = iconObjective->GetComponent<Image>();
+    // In the badge's own box: at their native size the larger props spill over the badge's ring.
     if (objective->icon) icon->SetPicture(objective->icon);
+    // Without a picture of its own it would show a blank square, or the icon of the level before.
     Show(iconObjective, static_cast<bool>(objective->icon));
     if (progressBar) Show(progressBar->Object(), showProgressBar);
     Show(iconBackgroundNoProgress, !showProgressBar);
     Show(iconBackgroundProgress, showProgressBar);
     Show(progressTextContainer, false);
     Show(descriptionFrame, true);
+    ColourPlate();
     if (showProgressBar) HandleProgressFrame(objective->goal);
 }
 
@@ -90,10 +91,16 @@ void ObjectivesUI::HandleProgressFrame(int segments)
     }
     if (!picture) M::DM()->LogWarning("Objectives UI or skin for objectivesProgressFrames must contain element 1");
 
+    ColourPlate();
     const Ref<Image> background = iconBackgroundProgress->GetComponent<Image>();
-    background->SetColor(skin->GetColor(Root::ImageSkinType::ObjectiveCounterPlateIn));
     background->SetPicture(picture);
     background->SetEnabled(static_cast<bool>(picture));
+}
+
+void ObjectivesUI::ColourPlate()
+{
+    iconBackgroundProgress->GetComponent<Image>()->SetColor(
+        M::UI()->GetSkinableManager()->GetColor(Root::ImageSkinType::ObjectiveCounterPlateIn));
 }
 
 void ObjectivesUI::SetProgress()

@@ -50,6 +50,8 @@ private:
     void OnPointerClick(PointerEvent& pointer) override;
     void Fill(bool showProgressBar);
     void ShowDescription();
+    /// The plate behind the icon takes the skin's colour, with or without a progress frame on it.
+    void ColourPlate();
     Ref<Animator> GetAnimator() const;
 
     Ref<Text> progressText;

@@ -481,6 +481,25 @@ TEST_F(ControllerPlayTest, UnpluggingInMidLevelLetsGoOfEverything)
     EXPECT_TRUE(SteerTo(FindObject("Stations/Coffee")));
 }
 
+TEST_F(ControllerPlayTest, TheCursorIsHeldUpOverAPopupOfTheDayAndGivesItsSelectionBack)
+{
+    BootAs("Ada");
+    StartGameplay("1_1");
+    Click({"Parts/Menu"});
+    ASSERT_TRUE(IsShown("SettingsPopup"));
+    ASSERT_TRUE(Play("pad down\nwait 0.3"));
+    const std::string selection = Selected();
+    ASSERT_NE(selection, "");
+
+    ASSERT_TRUE(Play("pad rb down\nwait 0.3\nstick 1 1\nwait 0.3\nstick 0 0\nwait 0.1"));
+    EXPECT_TRUE(M::IN()->IfCursorActive());
+    EXPECT_EQ(Selected(), "") << "the stick moves the cursor, not the selection";
+
+    ASSERT_TRUE(Play("pad rb up\nwait 0.3"));
+    EXPECT_FALSE(M::IN()->IfCursorActive());
+    EXPECT_EQ(Selected(), selection);
+}
+
 TEST_F(ControllerPlayTest, TheCursorStaysInSightInEveryCorner)
 {
     BootAs("Ada");

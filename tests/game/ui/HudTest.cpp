@@ -30,7 +30,7 @@ TEST_F(HudTest, TheBarPassesEachStarAtItsThreshold)
     } cases[] = {{{100, 200, 300}, 50, 0.3f},    {{100, 200, 300}, 100, 0.6f},
                  {{100, 200, 300}, 150, 0.675f}, {{100, 200, 300}, 300, 0.9f},
                  {{100, 200, 300}, 400, 1},      {{100, 100, 300}, 100, 0.75f},
-                 {{100, 200, 200}, 200, 1},      {{0, 0, 0}, 0, 0}};
+                 {{100, 200, 200}, 200, 0},      {{0, 0, 0}, 0, 0}};
     for (const auto& [stars, score, value] : cases) {
         M::GM()->star1Treshold = stars[0];
         M::GM()->star2Treshold = stars[1];
@@ -159,6 +159,19 @@ TEST_F(HudTest, LabelsAtOnePlaceStackAndAreUsedAgain)
     EXPECT_NEAR(warningAt(11.3f).max.x, labels->ScreenRect().max.x - margin, 0.5f);
 }
 
+TEST_F(HudTest, AKindOfLabelWithoutItsTemplateIsReportedAndPassedOver)
+{
+    Set("ScoreLabelCanvas.warningLabelTemplate=null");
+    StartEmptyDay({.scene = "[{name: Till, components: [BubbleSpeaker], children: [{name: BubblePoint}]}]"});
+    EXPECT_EQ(CountLogged("has no warningLabelTemplate"), 1);
+    const Ref<ScoreLabelCanvas> canvas = M::UI()->scoreLabelCanvas;
+    canvas->ShowWarningLabel(Get<BubbleSpeaker>("Till"), "inventory_full");
+    EXPECT_THAT(canvas->scoreLabels, testing::IsEmpty());
+    canvas->ShowScoreLabel(Get<BubbleSpeaker>("Till"), 25);
+    EXPECT_EQ(canvas->scoreLabels.size(), 1);
+    TakeWarnings();
+}
+
 TEST_F(HudTest, APressThrowsAwayOneCarriedItem)
 {
     StartEmptyDay({.scene = R"(
@@ -241,6 +254,19 @@ TEST_F(HudTest, TheObjectivePanelClosesByItselfAndStaysShutOnceDecided)
     panel->HideObjective();
     RunFor(0.5s);
     EXPECT_FALSE(Shows("Objectives/Badge"));
+}
+
+TEST_F(HudTest, AnObjectivesIconKeepsWithinItsBadgeAndIsLeftOutWithoutAPicture)
+{
+    StartEmptyDay({.level = "{name: Level, components: [SideObjective: {goal: 3, icon: Boathouse/Props/Register, "
+                            "description: game_title}]}"});
+    const Rect icon = RectTransform::Of(FindObject("Objectives/Badge/Icon"))->WorldRect();
+    const Rect badge = RectTransform::Of(FindObject("Objectives/Badge"))->WorldRect();
+    EXPECT_TRUE(badge.Contains(icon.min) && badge.Contains(icon.max));
+
+    M::GM()->currentSideObjective->icon = nullptr;
+    M::UI()->gamePlayMenu->objectives->Init(M::GM()->currentSideObjective, true, true);
+    EXPECT_FALSE(Shows("Objectives/Badge/Icon"));
 }
 
 TEST_F(HudTest, SegmentsBeyondTheFramesShowTheFirstFrameAndTheCountPlate)

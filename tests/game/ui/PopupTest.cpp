@@ -101,6 +101,21 @@ TEST_F(PopupTest, EachReleaseInTheLevelClosesBothPromptsWhetherOpenOrNot)
                                      "Root;Popup hide.;Popup;TutorialClickToContinue"));
 }
 
+TEST_F(PopupTest, AReleaseDuringALoadClosesThePromptsAndReachesNoScene)
+{
+    StartEmptyDay();
+    M::MM()->PlayContent(ContentType::MapMenu, ContentType::GamePlay);
+    ASSERT_TRUE(RunUntil([] { return M::MM()->IsLoadingScene(); }, 5s));
+    const auto hidden = [this] {
+        return std::pair(CountLogged("Popup hide.;Popup;ClickToContinue"),
+                         CountLogged("Popup hide.;Popup;TutorialClickToContinue"));
+    };
+    const auto [prompt, tutorialPrompt] = hidden();
+    ASSERT_TRUE(Play("click 640 300"));
+    ASSERT_TRUE(M::MM()->IsLoadingScene());
+    EXPECT_EQ(hidden(), std::pair(prompt + 1, tutorialPrompt + 1));
+}
+
 TEST_F(PopupTest, OneThatWasClosedInstantlyDoesNotSwallowEscape)
 {
     StartEmptyDay();
