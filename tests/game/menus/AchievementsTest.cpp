@@ -3,10 +3,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Scrollbar.h"
 #include "game/core/ConfigManager.h"
+#include "game/input/navigation/SelectableMap.h"
+#include "game/input/navigation/SelectableSlot.h"
 #include "game/level/TimelineType.h"
 #include "game/localisation/LangManager.h"
 #include "game/menus/achievements/AchievementsConfig.h"
 #include "game/menus/achievements/AchievementsPopup.h"
+#include "game/menus/achievements/AchievementsPopupRow.h"
 #include "game/menus/achievements/StoryAchievementsConfig.h"
 #include "game/simulation/customers/Customer.h"
 #include "game/simulation/customers/Order.h"
@@ -184,6 +187,10 @@ TEST_F(AchievementsTest, TheTourTakesTheLastRowTowardsTheTopAndTheListSettlesAtI
     EXPECT_EQ(Unseen(), 0);
     EXPECT_GT(furthest, rows->AnchoredPosition().y + 10);
     EXPECT_LE(furthest, rows->Height());
+    // The tour only scrolls: a controller's selection is still where the list opened it.
+    const Ref<SelectableMap> navigation = M::UI()->achievementsPopup->FindInChildren<SelectableMap>();
+    ASSERT_TRUE(navigation && navigation->currentSlot);
+    EXPECT_EQ(navigation->currentSlot->Object(), M::UI()->achievementsPopup->Rows().front()->Object());
 }
 
 TEST_F(AchievementsTest, TheAlbumShowsTheMomentsReachedAndIsItselfAnAchievement)
