@@ -83,6 +83,7 @@ void UITutorialSequence::OnDisabled()
     M::EM()->PlayerProfileSelected.RemoveAll(this);
     WithTriggerEvent([this](auto& event) { event.RemoveAll(this); });
     StopAllRoutines();
+    // An open step goes too: its blocker would otherwise stay over the screen with nothing left to close it.
     TakeDownEvent();
 }
 
@@ -126,6 +127,8 @@ bool UITutorialSequence::CheckConditions() const
 
 void UITutorialSequence::Update()
 {
+    // Not before the overrides are in force: it may yet be given another trigger.
+    if (!initialized) return;
     if (UITutorialEvent* event = OpenEvent()) KeepEventUp(*event);
     else if (!seen && triggerEvent == EventType::CloseButtonEnabled) WatchCloseButtons();
 }
