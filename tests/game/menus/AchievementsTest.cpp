@@ -196,7 +196,13 @@ TEST_F(AchievementsTest, TheTourTakesTheLastRowTowardsTheTopAndTheListSettlesAtI
 TEST_F(AchievementsTest, TheAlbumShowsTheMomentsReachedAndIsItselfAnAchievement)
 {
     const Ref<StoryAchievementsConfig> story = M::CFG()->storyAchievementsConfig;
-    story->FindByTitle("story_charter")->Score(1, false);
+    // Two stages reached one after the other: the album marks the moment as seen once.
+    const Ref<StoryAchievement> charter = story->FindByTitle("story_charter");
+    charter->stages.push_back({charter->stages.front().icon, 2});
+    charter->LoadState(0, false);
+    charter->Score(1, false);
+    charter->Score(1, false);
+    ASSERT_EQ(Count(M::PP()->GetUnlockedAchievements(true)), 2);
     SkipMenuTutorials();
     Show(ContentType::Collectibles);
     RunFor(1s);
