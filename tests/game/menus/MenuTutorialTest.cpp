@@ -129,6 +129,29 @@ TEST_F(MenuTutorialTest, ASequenceTurnedOffTakesItsStepAndItsListeningAlong)
     EXPECT_FALSE(IsBlocked());
 }
 
+TEST_F(MenuTutorialTest, ASequenceTurnedOnAgainGoesOnFromTheStepItHadReached)
+{
+    OpenMapAt("1_1");
+    LoadScene(R"(
+- name: Tip
+  components:
+    - UITutorialSequence:
+        triggerConditions: [{conditionType: LevelComplete, argument: 1_1, value: false}]
+        tutorialEvents: [{message: ui_ok}, {message: ui_ok}]
+)");
+    ASSERT_TRUE(IsBlocked());
+    Click({"640 360"});
+    ASSERT_TRUE(IsBlocked()) << "the second step";
+    const Ref<SceneObject> tip = FindObject("Tip");
+    tip->SetActive(false);
+    tip->SetActive(true);
+    RunFrames(1);
+    ASSERT_TRUE(IsBlocked());
+    Click({"640 360"});
+    EXPECT_FALSE(IsBlocked());
+    EXPECT_TRUE(IsSeen("TipLevelComplete1_1False"));
+}
+
 TEST_F(MenuTutorialTest, ConditionsAnswerFromTheGamesState)
 {
     using enum UITutorialCondition::ConditionType;
