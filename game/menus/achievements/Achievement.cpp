@@ -50,6 +50,7 @@ void Achievement::LoadFromProfile()
 {
     const int* stored = M::PP()->GetAchievements().Find(type);
     const bool everSeen = Contains(M::PP()->GetSelectedSlot().seenAchievements, type);
+    // A later stage won before the last quit is still new, or the list would never show it and the badge would stay.
     LoadState(stored ? *stored : 0, everSeen && UnseenUnlocks() <= 0);
 }
 

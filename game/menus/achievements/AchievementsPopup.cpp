@@ -78,7 +78,6 @@ Routine AchievementsPopup::TourUnseenRows()
     const std::vector<Row> unseen = GetUnseenAchievementRows();
     for (const Row& row : unseen) {
         if (row != unseen.front()) co_await Seconds(waitBetweenRows);
-        MoveSelectionTo(row->Object());
         co_await ScrollToRow(row, true);
     }
     SetScrollRect(false);

@@ -34,6 +34,7 @@ void AchievementStar::Describe(Schema<AchievementStar>& schema)
 
 void AchievementStar::Unlock(bool instant)
 {
+    // A hidden star (a row of one stage) never plays its animation, and the unlock would wait for it for ever.
     isAnimating = !instant && Object()->IsActiveInScene() && Trigger(*this, "unlock");
     if (!isAnimating) OnUnlockAnimationEnd();
 }

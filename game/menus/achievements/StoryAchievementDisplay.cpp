@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/ConfigManager.h"
 #include "game/core/M.h"
+#include "game/data/PlayerProfile.h"
 #include "game/localisation/LangManager.h"
 #include "game/menus/achievements/StoryAchievementsConfig.h"
 
@@ -48,7 +49,8 @@ void StoryAchievementDisplay::ShowIcon(bool unlocked)
 Routine StoryAchievementDisplay::MarkSeenSoon(Ref<Achievement> achievement)
 {
     co_await Seconds(secondsUntilSeen);
-    if (achievement->Complete()) achievement->MarkSeen();
+    const std::string& key = achievement->Type();
+    if (achievement->Complete() && !Contains(M::PP()->GetSeenAchievements(true), key)) M::PP()->OnAchievementSeen(key);
 }
 
 } // namespace qs

@@ -157,6 +157,7 @@ void Collectible::Purchase()
     M::PP()->PurchaseCollectible(Name());
     unannouncedPurchase = root->AllCollectiblesPurchased();
 
+    // Before the animation's end, which without an animator comes at once and shows this piece and those below.
     state = State::Purchased;
     for (const auto& below : childrenCollectibles) below->TakeState(state);
     ShowAdditionalObjects("animate");

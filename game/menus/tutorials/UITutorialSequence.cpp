@@ -70,7 +70,7 @@ void UITutorialSequence::OnEnabled()
     if (const Ref<UITutorialConfig> config = M::CFG()->uiTutorialConfig; config && !config->Initialized()) return;
     if (!std::exchange(initialized, true)) ApplyOverrides();
 
-    M::EM()->PlayerProfileSelected.AddOnce(this, &UITutorialSequence::Arm);
+    M::EM()->PlayerProfileSelected.AddOnce(this, &UITutorialSequence::StartAfresh);
     WithTriggerEvent([this](auto& event) { event.AddOnce(this, &UITutorialSequence::OnTriggered); });
     Arm();
 }
@@ -80,9 +80,9 @@ void UITutorialSequence::OnDisabled()
     seen = true;
     // When the game is shutting down there is nothing left to tidy.
     if (!initialized || !M::EM() || !M::UI() || !M::IN()) return;
-    M::EM()->PlayerProfileSelected.RemoveAll(this);
     WithTriggerEvent([this](auto& event) { event.RemoveAll(this); });
     StopAllRoutines();
+    // An open step goes too: its blocker would otherwise stay over the screen with nothing left to close it.
     TakeDownEvent();
 }
 
@@ -96,11 +96,22 @@ void UITutorialSequence::ApplyOverrides()
     if (params->overrideTutorialEvents) tutorialEvents = params->tutorialEvents;
 }
 
+void UITutorialSequence::OnDestroyed()
+{
+    if (M::EM()) M::EM()->PlayerProfileSelected.RemoveAll(this);
+}
+
+void UITutorialSequence::StartAfresh()
+{
+    // Another player has their own way through it, also when they are chosen while its menu is hidden.
+    currentEventIndex = 0;
+    if (IsActiveAndEnabled()) Arm();
+}
+
 void UITutorialSequence::Arm()
 {
     StopAllRoutines();
     TakeDownEvent();
-    currentEventIndex = 0;
     initialContent = M::MM()->GetContentType();
     seen = IsSeen();
     if (!seen && triggerEvent == EventType::None && CheckConditions()) PlayCurrentEvent();
@@ -126,6 +137,8 @@ bool UITutorialSequence::CheckConditions() const
 
 void UITutorialSequence::Update()
 {
+    // Not before the overrides are in force: it may yet be given another trigger.
+    if (!initialized) return;
     if (UITutorialEvent* event = OpenEvent()) KeepEventUp(*event);
     else if (!seen && triggerEvent == EventType::CloseButtonEnabled) WatchCloseButtons();
 }

@@ -44,11 +44,13 @@ public:
 private:
     void OnEnabled() override;
     void OnDisabled() override;
+    void OnDestroyed() override;
     void Update() override;
 
     void ApplyOverrides();
     /// Starts over, for whichever profile is selected.
     void Arm();
+    void StartAfresh();
     bool IsSeen() const;
     template <class F> void WithTriggerEvent(F use) const;
     void OnTriggered();

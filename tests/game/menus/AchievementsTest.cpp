@@ -3,10 +3,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Scrollbar.h"
 #include "game/core/ConfigManager.h"
+#include "game/input/navigation/SelectableMap.h"
+#include "game/input/navigation/SelectableSlot.h"
 #include "game/level/TimelineType.h"
 #include "game/localisation/LangManager.h"
 #include "game/menus/achievements/AchievementsConfig.h"
 #include "game/menus/achievements/AchievementsPopup.h"
+#include "game/menus/achievements/AchievementsPopupRow.h"
 #include "game/menus/achievements/StoryAchievementsConfig.h"
 #include "game/simulation/customers/Customer.h"
 #include "game/simulation/customers/Order.h"
@@ -184,12 +187,22 @@ TEST_F(AchievementsTest, TheTourTakesTheLastRowTowardsTheTopAndTheListSettlesAtI
     EXPECT_EQ(Unseen(), 0);
     EXPECT_GT(furthest, rows->AnchoredPosition().y + 10);
     EXPECT_LE(furthest, rows->Height());
+    // The tour only scrolls: a controller's selection is still where the list opened it.
+    const Ref<SelectableMap> navigation = M::UI()->achievementsPopup->FindInChildren<SelectableMap>();
+    ASSERT_TRUE(navigation && navigation->currentSlot);
+    EXPECT_EQ(navigation->currentSlot->Object(), M::UI()->achievementsPopup->Rows().front()->Object());
 }
 
 TEST_F(AchievementsTest, TheAlbumShowsTheMomentsReachedAndIsItselfAnAchievement)
 {
     const Ref<StoryAchievementsConfig> story = M::CFG()->storyAchievementsConfig;
-    story->FindByTitle("story_charter")->Score(1, false);
+    // Two stages reached one after the other: the album marks the moment as seen once.
+    const Ref<StoryAchievement> charter = story->FindByTitle("story_charter");
+    charter->stages.push_back({charter->stages.front().icon, 2});
+    charter->LoadState(0, false);
+    charter->Score(1, false);
+    charter->Score(1, false);
+    ASSERT_EQ(Count(M::PP()->GetUnlockedAchievements(true)), 2);
     SkipMenuTutorials();
     Show(ContentType::Collectibles);
     RunFor(1s);

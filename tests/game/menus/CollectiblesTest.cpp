@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/base/Strings.h"
 #include "game/data/LevelSheet.h"
 #include "game/localisation/LangManager.h"
@@ -54,6 +55,19 @@ TEST_F(CollectiblesTest, APieceNeedsItsParentItsPriceAndItsLevel)
     Click({"Quilt/Sign"});
     EXPECT_EQ(TextOf(confirm + "/Label"), "PURCHASE");
     EXPECT_FALSE(IsUsable(confirm));
+}
+
+TEST_F(CollectiblesTest, APieceWithoutAnimationsHandsOnToThePiecesBelowAtOnce)
+{
+    M::PP()->AddCoins(3);
+    Visit();
+    for (const char* piece : {"Keepsakes/Clutter", "Clutter/Rug"}) Destroy(Get<Animator>(piece));
+    RunFrames(1);
+    Buy("Clutter");
+    EXPECT_FALSE(IsShown("Clutter/Sign")) << "it cannot be bought twice";
+    ASSERT_TRUE(IsShown("Rug/Sign"));
+    Buy("Rug");
+    EXPECT_TRUE(M::PP()->GetPurchasedCollectibles().contains("Rug"));
 }
 
 TEST_F(CollectiblesTest, QuittingDuringTheLastPurchaseKeepsItsAchievement)

@@ -187,6 +187,19 @@ TEST_F(MapTest, AnInterruptedChangeOfEnvironmentLeavesOnlyTheLastOne)
     EXPECT_TRUE(IsShown("Map/Regatta"));
 }
 
+TEST_F(MapTest, AnEnvironmentFadedOutComesBackWhenTheMapIsShownAgain)
+{
+    OpenMapAt("1_1");
+    const Ref<LevelMenuBackground> map = Find<LevelMenuBackground>();
+    const float authored = Get<SpriteRenderer>("Morning/Light")->Alpha();
+    ASSERT_GT(authored, 0);
+    map->ChangeEnvironment("Day", "chapter_3", true);
+    // Shown again, as on every return to the map: the current level asks for the morning once more.
+    map->Init(ContentType::MainMenu);
+    EXPECT_TRUE(IsShown("Map/Morning"));
+    EXPECT_FLOAT_EQ(Get<SpriteRenderer>("Morning/Light")->Alpha(), authored);
+}
+
 TEST_F(MapTest, EveryLevelHasItsBriefingItsEnvironmentsAndItsMiniatures)
 {
     OpenMapAt("");

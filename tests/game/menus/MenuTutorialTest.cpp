@@ -1,3 +1,4 @@
+#include "game/input/InputManager.h"
 #include "game/menus/tutorials/UITutorialSequence.h"
 #include "tests/game/menus/MapTest.h"
 
@@ -102,6 +103,52 @@ TEST_F(MenuTutorialTest, TheConfigurationReplacesATriggerByTheSequencesID)
     EXPECT_TRUE(IsBlocked());
     Click({"640 360"});
     EXPECT_FALSE(IsBlocked()) << "its own end is not to start it again";
+    EXPECT_TRUE(IsSeen("TipLevelComplete1_1False"));
+}
+
+TEST_F(MenuTutorialTest, ASequenceTurnedOffTakesItsStepAndItsListeningAlong)
+{
+    OpenMapAt("1_1");
+    LoadScene(R"(
+- name: Tip
+  components:
+    - UITutorialSequence:
+        triggerEvent: UITutorialSequenceFinished
+        triggerConditions: [{conditionType: LevelComplete, argument: 1_1, value: false}]
+        tutorialEvents: [{message: ui_ok}, {message: ui_ok}]
+)");
+    M::EM()->OnUITutorialSequenceFinished("Another");
+    RunFor(0.5s);
+    ASSERT_TRUE(IsBlocked());
+    FindObject("Tip")->SetActive(false);
+    RunFrames(1);
+    EXPECT_FALSE(IsBlocked()) << "nothing would be left to click";
+    EXPECT_TRUE(M::IN()->UITutorialSequences.empty());
+    M::EM()->OnUITutorialSequenceFinished("Another");
+    RunFor(0.5s);
+    EXPECT_FALSE(IsBlocked());
+}
+
+TEST_F(MenuTutorialTest, ASequenceTurnedOnAgainGoesOnFromTheStepItHadReached)
+{
+    OpenMapAt("1_1");
+    LoadScene(R"(
+- name: Tip
+  components:
+    - UITutorialSequence:
+        triggerConditions: [{conditionType: LevelComplete, argument: 1_1, value: false}]
+        tutorialEvents: [{message: ui_ok}, {message: ui_ok}]
+)");
+    ASSERT_TRUE(IsBlocked());
+    Click({"640 360"});
+    ASSERT_TRUE(IsBlocked()) << "the second step";
+    const Ref<SceneObject> tip = FindObject("Tip");
+    tip->SetActive(false);
+    tip->SetActive(true);
+    RunFrames(1);
+    ASSERT_TRUE(IsBlocked());
+    Click({"640 360"});
+    EXPECT_FALSE(IsBlocked());
     EXPECT_TRUE(IsSeen("TipLevelComplete1_1False"));
 }
 
