@@ -127,7 +127,9 @@ TEST_F(NavigationTest, AStationGivesEachInteractionAButtonAndAHint)
 TEST_F(NavigationTest, TheCursorStartsOnTheSelectionAndPrefersAReceiverToWhatCoversIt)
 {
     Start(R"(
-- {name: Bench, components: [BoxCollider: {size: 6}, SelectableSlot, SelectableStation: {interaction1: {interactionObject: .}}]}
+- name: Bench
+  components: [BoxCollider: {size: 6}, SelectableSlot: {selectionFrame: ./Frame}, SelectableStation: {interaction1: {interactionObject: .}}]
+  children: [{name: Frame, active: false}]
 - name: Thimble
   position: [1, 0, 1]
   components: [BoxCollider, CursorReceiver, ClickCallback: {callback: {target: ., call: SetActive, with: false}}])");
