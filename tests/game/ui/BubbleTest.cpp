@@ -132,19 +132,30 @@ TEST_F(BubbleTest, AThoughtCyclesThroughItsPictures)
     }
 }
 
-TEST_F(BubbleTest, TheOrderThatFollowsAThoughtStandsRightOverItsSpeakerAndStaysThere)
+TEST_F(BubbleTest, AnOrderStandsAsideFromItsSpeakersWaitingThoughtUntilAnotherSpeakerTakesIt)
 {
-    // The hidden thought takes no room: pushed aside by it, the order would cover its speaker's head, and slide back
-    // once another speaker's thought took the hidden bubble.
     Bubbles()->ShowBubble(Speaker(), coffee, Thought, Bubble::TipType::Mind);
     const Ref<Bubble> order = Bubbles()->ShowBubble(Speaker(), coffee, Hearts);
     RunFor(1.5s);
     const float speaker = M::CM()->MainCamera()->WorldToScreen(Speaker()->BubblePoint()).x;
-    EXPECT_NEAR(OnScreen(order).Center().x, speaker, 1);
+    EXPECT_NEAR(OnScreen(order).max.x, speaker, 1);
 
     Bubbles()->ShowBubble(Speaker("Jonas"), coffee, Thought, Bubble::TipType::Mind);
     RunFor(1.5s);
     EXPECT_NEAR(OnScreen(order).Center().x, speaker, 1);
+}
+
+TEST_F(BubbleTest, ASpeakerLeavesAloneTheBubbleAnotherSpeakerTookFromIt)
+{
+    const Ref<Bubble> taken = Bubbles()->ShowBubble(Speaker(), "Hello");
+    taken->Remove();
+    EXPECT_EQ(Bubbles()->ShowBubble(Speaker("Jonas"), "Good morning"), taken);
+
+    const Ref<Bubble> mine = Bubbles()->ShowBubble(Speaker(), "Again");
+    RunFor(0.5s);
+    EXPECT_NE(mine, taken);
+    EXPECT_TRUE(taken->Object()->IsActiveSelf());
+    EXPECT_EQ(taken->GetCharacter(), Speaker("Jonas"));
 }
 
 TEST_F(BubbleTest, AQuestionHoldsItsTextAboveItsAnswers)
