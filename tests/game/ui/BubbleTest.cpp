@@ -66,6 +66,12 @@ TEST_F(BubbleTest, FitsItsTextAndMakesWayForItsNeighbourEvenWhilePaused)
     EXPECT_FALSE(wordy->Body()->textT->Lines().Overflows());
     EXPECT_LT(curt->GetSize().x, 300);
     EXPECT_LE(OnScreen(wordy).max.x, OnScreen(curt).min.x + 0.5f);
+
+    // Long texts wrap within one full width, however their words fall.
+    const float wrapped = wordy->Body()->textT->GetRect()->Size().x;
+    wordy->SetText("Then came another, whose words were of quite different lengths, and it wrapped as well.");
+    EXPECT_EQ(wordy->Body()->textT->GetRect()->Size().x, wrapped);
+    EXPECT_LT(curt->Body()->textT->GetRect()->Size().x, wrapped);
 }
 
 TEST_F(BubbleTest, StaysWithItsSpeakerWhenTheWindowChangesShape)
