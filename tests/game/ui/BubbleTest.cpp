@@ -156,6 +156,11 @@ TEST_F(BubbleTest, ASpeakerLeavesAloneTheBubbleAnotherSpeakerTookFromIt)
     const Ref<Bubble> taken = Bubbles()->ShowBubble(Speaker(), "Hello");
     taken->Remove();
     EXPECT_EQ(Bubbles()->ShowBubble(Speaker("Jonas"), "Good morning"), taken);
+    RunFor(0.5s);
+    const Vec3 atJonas = taken->targetLocalPosition;
+    Speaker()->Object()->SetPosition(Speaker()->Object()->Position() + Vec3(2, 0, 0));
+    RunFrames(2);
+    EXPECT_EQ(taken->targetLocalPosition, atJonas);
 
     const Ref<Bubble> mine = Bubbles()->ShowBubble(Speaker(), "Again");
     RunFor(0.5s);
