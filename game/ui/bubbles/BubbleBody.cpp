@@ -226,9 +226,10 @@ void BubbleBody::ChooseTip(Bubble::BubbleType type)
 void BubbleBody::AimTip(float offset)
 {
     const bool isMind = tipType == TipType::Mind;
-    const float reach =
-        std::max(0.0f, GetComponent<RectTransform>()->Width() / 2 - (isMind ? mindTipMinMarginX : tipMinMarginX));
-    const float x = tipType == TipType::SimpleCentered ? 0 : std::clamp(offset, -reach, reach);
+    // A body narrower than its two margins still lets the tip lean that little way towards its speaker.
+    const float reach = GetComponent<RectTransform>()->Width() / 2 - (isMind ? mindTipMinMarginX : tipMinMarginX);
+    const float x =
+        tipType == TipType::SimpleCentered || reach == 0 ? 0 : std::clamp(offset / reach, -1.0f, 1.0f) * reach;
     tipRT->SetAnchoredPosition({x, 0});
     if (isMind) tipRT->Object()->SetLocalScale({x < 0 ? -1 : 1, 1});
 }
