@@ -154,9 +154,8 @@ Vec3 BubbleCanvas::GetLocalPointByWorldPoint(Vec3 point) const
 Vec3 BubbleCanvas::AnchorOf(Ref<Bubble> bubble) const
 {
     if (!bubble->CanMoveWithBubbleSpeaker()) return bubble->Object()->LocalPosition();
-    if (bubble->speaker) return GetLocalPointByWorldPoint(bubble->speaker->BubblePoint());
-    // One whose speaker is gone stays where it spoke.
-    return bubble->speaker.WasSet() ? bubble->characterLocalPosition : GetLocalPointByWorldPoint(Vec3(0));
+    // One without a speaker, or whose speaker is gone, is placed as if at the world's origin.
+    return GetLocalPointByWorldPoint(bubble->speaker ? bubble->speaker->BubblePoint() : Vec3(0));
 }
 
 void BubbleCanvas::AlignBubbles(bool onLateUpdate)

@@ -169,6 +169,16 @@ TEST_F(BubbleTest, ASpeakerLeavesAloneTheBubbleAnotherSpeakerTookFromIt)
     EXPECT_EQ(taken->GetCharacter(), Speaker("Jonas"));
 }
 
+TEST_F(BubbleTest, AWaitingBubbleWhoseSpeakerHasGoneIsPlacedAtTheWorldsOrigin)
+{
+    const Ref<Bubble> left = Bubbles()->ShowBubble(Speaker("Jonas"), coffee, Thought, Bubble::TipType::Mind);
+    left->Remove();
+    Destroy(Cast("Jonas")->Object());
+    RunFrames(2);
+    Bubbles()->AlignBubbles(false);
+    EXPECT_TRUE(Bubble::AlmostEqual(left->targetLocalPosition, Bubbles()->GetLocalPointByWorldPoint(Vec3(0)), 0.5f));
+}
+
 TEST_F(BubbleTest, AQuestionHoldsItsTextAboveItsAnswers)
 {
     const Ref<Bubble> question = Bubbles()->ShowTutorialQuestion(
