@@ -35,12 +35,18 @@ void ButtonBlocker::Show(Ref<Button> blockerExceptionButton)
 {
     Object()->SetActive(true);
     exceptionButton = blockerExceptionButton;
+    buttonBlockerExceptionRect = blockerExceptionButton ? blockerExceptionButton->GetRect()->ScreenRect() : Rect{};
+    exceptionRectInWorld = false;
 }
 
 void ButtonBlocker::Show(Ref<ClickCallback> blockerExceptionCallback)
 {
     Object()->SetActive(true);
     exceptionClickCallback = blockerExceptionCallback;
+    const Ref<Collider> collider =
+        blockerExceptionCallback ? blockerExceptionCallback->GetComponent<Collider>() : nullptr;
+    buttonBlockerExceptionRect = collider ? collider->Bounds() : Rect{};
+    exceptionRectInWorld = true;
 }
 
 void ButtonBlocker::Hide()
@@ -48,6 +54,7 @@ void ButtonBlocker::Hide()
     Object()->SetActive(false);
     exceptionButton = nullptr;
     exceptionClickCallback = nullptr;
+    buttonBlockerExceptionRect = Rect{};
 }
 
 bool ButtonBlocker::IsExceptionButton(Ref<Button> buttonToTest) const
@@ -74,8 +81,12 @@ Ref<ClickCallback> ButtonBlocker::GetCallbackByCaller(Ref<ClickCallback> callerC
     return callerCallback == exceptionClickCallback || IsAboveBlocker(callerCallback) ? callerCallback : nullptr;
 }
 
+// The place of the exception is taken when the blocker goes up; whoever moves the exception shows the blocker again.
 void ButtonBlocker::Update()
 {
+    if (!exceptionButton && !exceptionClickCallback) return;
+    mouseOverExcpetion =
+        buttonBlockerExceptionRect.Contains(exceptionRectInWorld ? M::IN()->MousePosition() : Input::PointerPosition());
     if (exceptionButton) EventSystem::Current().SetSelected(IsAimingAtButton() ? exceptionButton->Object() : nullptr);
 }
 
@@ -89,19 +100,14 @@ void ButtonBlocker::Click()
         exceptionClickCallback->Click(ActionButtonEventType::ButtonUp, {Input::PointerPosition(), 0});
 }
 
-// The exception is measured when it matters: a finger arrives and presses within one frame, and what a tutorial points
-// at may still be sliding into place when the blocker goes up.
 bool ButtonBlocker::IsAimingAtButton() const
 {
-    if (!exceptionButton) return false;
-    return M::IN()->IsControllerInUse() || exceptionButton->GetRect()->ContainsScreenPoint(Input::PointerPosition());
+    return exceptionButton && (M::IN()->IsControllerInUse() || mouseOverExcpetion);
 }
 
 bool ButtonBlocker::IsAimingAtCallback() const
 {
-    if (!exceptionClickCallback) return false;
-    const Ref<Collider> collider = exceptionClickCallback->GetComponent<Collider>();
-    return M::IN()->IsControllerInUse() || (collider && collider->Bounds().Contains(M::IN()->MousePosition()));
+    return exceptionClickCallback && (M::IN()->IsControllerInUse() || mouseOverExcpetion);
 }
 
 } // namespace qs

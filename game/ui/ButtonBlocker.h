@@ -38,6 +38,11 @@ private:
 
     Ref<Button> button, exceptionButton;
     Ref<ClickCallback> exceptionClickCallback;
+    /// Where the pointer counts as over the exception: on the screen for a button, in the world for a click target.
+    Rect buttonBlockerExceptionRect{};
+    bool exceptionRectInWorld = false;
+    /// At the last frame.
+    bool mouseOverExcpetion = false;
 };
 
 } // namespace qs

@@ -195,7 +195,7 @@ void Bubble::SetHeight(float share)
 {
     const Vec2 scale = Object()->LocalScale();
     Object()->SetLocalScale({scale.x, std::copysign(share, scale.y)});
-    Canvas()->AlignBubbles(true);
+    Canvas()->AlignBubbles(false);
 }
 
 void Bubble::SetPositions(Vec3 bubblePosition, Vec3 characterPosition)

@@ -108,15 +108,13 @@ void BubbleBody::SetText(const std::string& text)
 void BubbleBody::UpdateSize()
 {
     measuredStyle = textT->GetTextStyle();
-    Vec2 size = TextLayout::PreferredSize(textT->GetText(), measuredStyle, textRectWidth);
-    // As narrow as it goes without another line, so that no last word is left on a line of its own.
-    constexpr float step = 24;
-    for (float width = size.x - step; width > textRectWidth / 2; width -= step) {
-        const Vec2 narrower = TextLayout::PreferredSize(textT->GetText(), measuredStyle, width);
-        if (narrower.y > size.y) break;
-        size = narrower;
-    }
-    textT->GetRect()->SetSize(glm::ceil(size) + Vec2(1, 0));
+    // A text that fits on one line keeps its own width; a longer one wraps and takes the full width.
+    const Vec2 line = TextLayout::PreferredSize(textT->GetText(), measuredStyle);
+    const Vec2 size =
+        line.x > textRectWidth
+            ? Vec2(textRectWidth, TextLayout::PreferredSize(textT->GetText(), measuredStyle, textRectWidth).y)
+            : line + Vec2(1, 0);
+    textT->GetRect()->SetSize(glm::ceil(size));
 }
 
 void BubbleBody::SetItems(const Pictures& pictures)
@@ -228,9 +226,10 @@ void BubbleBody::ChooseTip(Bubble::BubbleType type)
 void BubbleBody::AimTip(float offset)
 {
     const bool isMind = tipType == TipType::Mind;
-    const float reach =
-        std::max(0.0f, GetComponent<RectTransform>()->Width() / 2 - (isMind ? mindTipMinMarginX : tipMinMarginX));
-    const float x = tipType == TipType::SimpleCentered ? 0 : std::clamp(offset, -reach, reach);
+    // A body narrower than its two margins still lets the tip lean that little way towards its speaker.
+    const float reach = GetComponent<RectTransform>()->Width() / 2 - (isMind ? mindTipMinMarginX : tipMinMarginX);
+    const float x =
+        tipType == TipType::SimpleCentered || reach == 0 ? 0 : std::clamp(offset / reach, -1.0f, 1.0f) * reach;
     tipRT->SetAnchoredPosition({x, 0});
     if (isMind) tipRT->Object()->SetLocalScale({x < 0 ? -1 : 1, 1});
 }

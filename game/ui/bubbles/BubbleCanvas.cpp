@@ -76,6 +76,7 @@ Ref<Bubble> BubbleCanvas::TakeBubble(BubbleType type, TipType tipType, bool tryT
         spare != bubbles.end() ? *spare : Instantiate(bubbleTemplate, Object())->GetComponent<Bubble>();
     bubble->Object()->SetName(fmt::format("Bubble_{}", ++World::Get<BubbleCounter>().bubbleNumber));
     bubble->Object()->SetAsLastSibling();
+    // A bubble used again forgets its last use: else a once-mirrored bubble would show its new text mirrored.
     bubble->Reset();
     std::erase(storyBubbles, bubble);
     return bubble;
@@ -153,9 +154,8 @@ Vec3 BubbleCanvas::GetLocalPointByWorldPoint(Vec3 point) const
 Vec3 BubbleCanvas::AnchorOf(Ref<Bubble> bubble) const
 {
     if (!bubble->CanMoveWithBubbleSpeaker()) return bubble->Object()->LocalPosition();
-    if (bubble->speaker) return GetLocalPointByWorldPoint(bubble->speaker->BubblePoint());
-    // One whose speaker is gone stays where it spoke.
-    return bubble->speaker.WasSet() ? bubble->characterLocalPosition : GetLocalPointByWorldPoint(Vec3(0));
+    // One without a speaker, or whose speaker is gone, is placed as if at the world's origin.
+    return GetLocalPointByWorldPoint(bubble->speaker ? bubble->speaker->BubblePoint() : Vec3(0));
 }
 
 void BubbleCanvas::AlignBubbles(bool onLateUpdate)
@@ -166,18 +166,13 @@ void BubbleCanvas::AlignBubbles(bool onLateUpdate)
     }
 
     std::erase(bubbles, nullptr);
-    std::vector<Ref<Bubble>> shown;
+    // One that waits to be used again keeps its room beside its speaker, so a speaker's next bubble stands aside
+    // from it until another speaker takes it.
     std::vector<BubblePlacement> placements;
-    for (const Ref<Bubble>& bubble : bubbles) {
-        // One that waits to be used again takes no room: it would push its speaker's next bubble off centre, onto
-        // the speaker's head, and the bubble would slide back once another speaker took the hidden one.
-        if (!bubble->Object()->IsActiveSelf()) continue;
-        shown.push_back(bubble);
-        placements.push_back({AnchorOf(bubble), bubble->GetSize()});
-    }
+    for (const Ref<Bubble>& bubble : bubbles) placements.push_back({AnchorOf(bubble), bubble->GetSize()});
     const std::vector<Vec2> positions = AlignedBubblePositions(placements, RectTransform::Of(Object())->LocalRect());
-    for (int index = 0; index < Count(shown); ++index) {
-        shown[index]->SetPositions({positions[index], 0}, {placements[index].anchor, 0});
+    for (int index = 0; index < Count(bubbles); ++index) {
+        bubbles[index]->SetPositions({positions[index], 0}, {placements[index].anchor, 0});
     }
 }
 

@@ -42,6 +42,7 @@ void BubbleSpeaker::Update()
 {
     const Vec3 position = Object()->Position();
     const bool moved = glm::distance(position, std::exchange(previousPosition, position)) >= 1e-5f;
+    // Its last bubble may have gone to another speaker since, and must not be dragged away from that one.
     if (!moved || !bubble || bubble->speaker != this) return;
 
     const Vec3 point = bubble->Canvas()->GetLocalPointByWorldPoint(BubblePoint());

@@ -1,6 +1,5 @@
 #include "game/ui/controls/Button.h"
 
-#include "engine/input/Input.h"
 #include "engine/scene/Schema.h"
 #include "game/audio/AudioManager.h"
 #include "game/camera/CameraManager.h"
@@ -94,8 +93,7 @@ void Button::OnDeselect()
 void Button::OnPointerEnter(PointerEvent& pointer)
 {
     qs::Button::OnPointerEnter(pointer);
-    // A finger comes in only as it presses, and the click sounds for that; a hover sound would double it.
-    if (!Input::IsPointerTouch()) PlayHoverSound();
+    PlayHoverSound();
 }
 
 void Button::OnPointerExit(PointerEvent& pointer)

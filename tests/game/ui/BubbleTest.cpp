@@ -66,6 +66,12 @@ TEST_F(BubbleTest, FitsItsTextAndMakesWayForItsNeighbourEvenWhilePaused)
     EXPECT_FALSE(wordy->Body()->textT->Lines().Overflows());
     EXPECT_LT(curt->GetSize().x, 300);
     EXPECT_LE(OnScreen(wordy).max.x, OnScreen(curt).min.x + 0.5f);
+
+    // Long texts wrap within one full width, however their words fall.
+    const float wrapped = wordy->Body()->textT->GetRect()->Size().x;
+    wordy->SetText("Then came another, whose words were of quite different lengths, and it wrapped as well.");
+    EXPECT_EQ(wordy->Body()->textT->GetRect()->Size().x, wrapped);
+    EXPECT_LT(curt->Body()->textT->GetRect()->Size().x, wrapped);
 }
 
 TEST_F(BubbleTest, StaysWithItsSpeakerWhenTheWindowChangesShape)
@@ -145,19 +151,45 @@ TEST_F(BubbleTest, AThoughtCyclesThroughItsPictures)
     }
 }
 
-TEST_F(BubbleTest, TheOrderThatFollowsAThoughtStandsRightOverItsSpeakerAndStaysThere)
+TEST_F(BubbleTest, AnOrderStandsAsideFromItsSpeakersWaitingThoughtUntilAnotherSpeakerTakesIt)
 {
-    // The hidden thought takes no room: pushed aside by it, the order would cover its speaker's head, and slide back
-    // once another speaker's thought took the hidden bubble.
     Bubbles()->ShowBubble(Speaker(), coffee, Thought, Bubble::TipType::Mind);
     const Ref<Bubble> order = Bubbles()->ShowBubble(Speaker(), coffee, Hearts);
     RunFor(1.5s);
     const float speaker = M::CM()->MainCamera()->WorldToScreen(Speaker()->BubblePoint()).x;
-    EXPECT_NEAR(OnScreen(order).Center().x, speaker, 1);
+    EXPECT_NEAR(OnScreen(order).max.x, speaker, 1);
 
     Bubbles()->ShowBubble(Speaker("Jonas"), coffee, Thought, Bubble::TipType::Mind);
     RunFor(1.5s);
     EXPECT_NEAR(OnScreen(order).Center().x, speaker, 1);
+}
+
+TEST_F(BubbleTest, ASpeakerLeavesAloneTheBubbleAnotherSpeakerTookFromIt)
+{
+    const Ref<Bubble> taken = Bubbles()->ShowBubble(Speaker(), "Hello");
+    taken->Remove();
+    EXPECT_EQ(Bubbles()->ShowBubble(Speaker("Jonas"), "Good morning"), taken);
+    RunFor(0.5s);
+    const Vec3 atJonas = taken->targetLocalPosition;
+    Speaker()->Object()->SetPosition(Speaker()->Object()->Position() + Vec3(2, 0, 0));
+    RunFrames(2);
+    EXPECT_EQ(taken->targetLocalPosition, atJonas);
+
+    const Ref<Bubble> mine = Bubbles()->ShowBubble(Speaker(), "Again");
+    RunFor(0.5s);
+    EXPECT_NE(mine, taken);
+    EXPECT_TRUE(taken->Object()->IsActiveSelf());
+    EXPECT_EQ(taken->GetCharacter(), Speaker("Jonas"));
+}
+
+TEST_F(BubbleTest, AWaitingBubbleWhoseSpeakerHasGoneIsPlacedAtTheWorldsOrigin)
+{
+    const Ref<Bubble> left = Bubbles()->ShowBubble(Speaker("Jonas"), coffee, Thought, Bubble::TipType::Mind);
+    left->Remove();
+    Destroy(Cast("Jonas")->Object());
+    RunFrames(2);
+    Bubbles()->AlignBubbles(false);
+    EXPECT_TRUE(Bubble::AlmostEqual(left->targetLocalPosition, Bubbles()->GetLocalPointByWorldPoint(Vec3(0)), 0.5f));
 }
 
 TEST_F(BubbleTest, AQuestionHoldsItsTextAboveItsAnswers)

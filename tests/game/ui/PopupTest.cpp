@@ -266,6 +266,14 @@ TEST_F(PopupTest, TheBlockerLetsThroughOnlyItsException)
     ASSERT_TRUE(Play("click Other\ntap Wanted\ntap Other\nclick Wanted"));
     EXPECT_EQ(answers, "Wanted Wanted ");
 
+    // It lets through where the exception was when it went up, until it is shown again.
+    answers.clear();
+    Get<Button>("Wanted")->Object()->SetLocalPosition(Vec2(0, 200));
+    ASSERT_TRUE(Play("click Wanted"));
+    M::UI()->buttonBlocker->Show(Get<Button>("Wanted"));
+    ASSERT_TRUE(Play("click Wanted"));
+    EXPECT_EQ(answers, "Wanted ");
+
     answers.clear();
     const Ref<ClickCallback> shell = Get<ClickCallback>("Shell");
     shell->AddAction(ActionButtonEventType::ButtonUp, shell.Get(), [this] { answers += "Shell "; });
