@@ -1,5 +1,6 @@
 #include "game/ui/controls/Button.h"
 
+#include "engine/input/Input.h"
 #include "engine/scene/Schema.h"
 #include "game/audio/AudioManager.h"
 #include "game/camera/CameraManager.h"
@@ -93,7 +94,8 @@ void Button::OnDeselect()
 void Button::OnPointerEnter(PointerEvent& pointer)
 {
     qs::Button::OnPointerEnter(pointer);
-    PlayHoverSound();
+    // A finger comes in only as it presses, and the click sounds for that; a hover sound would double it.
+    if (!Input::IsPointerTouch()) PlayHoverSound();
 }
 
 void Button::OnPointerExit(PointerEvent& pointer)

@@ -162,7 +162,7 @@ TEST_F(SoundsTest, ASkippedDaySilencesGameSoundsAndAmbienceButNotTheInterface)
     EXPECT_NEAR(HeardAfter(0.15s).VolumeOf(1000), full, tolerance);
 }
 
-TEST_F(SoundsTest, AButtonHoversAndClicksForAFingerAndForTheMouse)
+TEST_F(SoundsTest, AButtonSoundsOnceForAFingerAndHoversForTheMouse)
 {
     World::Get<Window>().Resize(1280, 720);
     LoadScene(R"(
@@ -182,7 +182,7 @@ TEST_F(SoundsTest, AButtonHoversAndClicksForAFingerAndForTheMouse)
     ASSERT_TRUE(Play("tap Knob"));
     Recording heard = HeardAfter(0.15s);
     EXPECT_NEAR(heard.VolumeOf(1000), full, tolerance);
-    EXPECT_NEAR(heard.VolumeOf(1800), full, tolerance);
+    EXPECT_LT(heard.VolumeOf(1800), 0.01);
 
     ASSERT_TRUE(Play("move 0 0\nwait 0.5\nclick Knob"));
     heard = HeardAfter(0.15s);
