@@ -203,7 +203,7 @@ TEST_F(SoundsTest, AnActorSoundsDuringPlayFromTheNearestClipSet)
 - {name: Main, components: [MainManager: {enabled: false}]}
 - {name: bob_3, components: [Actor: {enabled: false}, ClipSet: {clips: [own/bob_eat]}]}
 - {name: Level, components: [ClipSet: {clips: [level/bob_eat, level/bob_row]}, Timeline]}
-- {name: All, components: [ClipSet: {clips: [all/bob_row, all/bob_no, all/no, all/clean]}]}
+- {name: All, components: [ClipSet: {actorName: alf, clips: [all/bob_row, all/bob_no, all/no, all/clean]}]}
 )");
     for (const Ref<ClipSet>& set : FindAll<ClipSet>()) set->Init();
     M::MM()->levelObject = FindObject("Level");
