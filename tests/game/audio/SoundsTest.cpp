@@ -8,6 +8,7 @@
 #include "game/core/MainManager.h"
 #include "game/level/LevelManager.h"
 #include "game/level/Timeline.h"
+#include "game/menus/SummaryPopup.h"
 #include "game/simulation/actors/Actor.h"
 #include "game/simulation/production/Item.h"
 #include "game/simulation/production/ItemCooker.h"
@@ -143,6 +144,28 @@ TEST_F(SoundsTest, EventsAreHeardAsTheirMarkers)
         OnlySound(marker);
         raise();
         EXPECT_NEAR(HeardAfter(0.15s).VolumeOf(1800), full, tolerance) << EnumName(marker);
+    }
+}
+
+TEST_F(SoundsTest, APopupSoundsWhenItAsksForItAndTheSummaryAlsoSoundsTheDaysEnd)
+{
+    OnlySound(gameFinished);
+    const auto popup = [](bool summary, bool generic) {
+        const Ref<SceneObject> object = SceneObject::Create("Popup");
+        object->SetActive(false);
+        const Ref<Popup> popup = summary ? object->AddComponent<SummaryPopup>() : object->AddComponent<Popup>();
+        popup->playGenericPopupSound = generic;
+        return popup;
+    };
+    // Which popup, whether it asks for the generic sound; then the generic sound and the day's end heard.
+    const std::tuple<bool, bool, float, float> cases[] = {
+        {false, false, 0, 0}, {false, true, full, 0}, {true, false, 0, full}, {true, true, full, full}};
+    for (const auto& [summary, generic, shown, finished] : cases) {
+        M::EM()->OnPopupShow(popup(summary, generic));
+        const Recording heard = HeardAfter(0.15s);
+        EXPECT_NEAR(heard.VolumeOf(1000), shown, tolerance) << summary << generic;
+        EXPECT_NEAR(heard.VolumeOf(1800), finished, tolerance) << summary << generic;
+        RunFor(1s);
     }
 }
 
