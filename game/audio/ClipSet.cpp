@@ -8,7 +8,10 @@ namespace {
 const Registration<ClipSet> registration("ClipSet");
 }
 
-void ClipSet::Describe(Schema<ClipSet>& schema) { schema.Field("clips", &ClipSet::clips); }
+void ClipSet::Describe(Schema<ClipSet>& schema)
+{
+    schema.Field("clips", &ClipSet::clips).Field("actorName", &ClipSet::actorName);
+}
 
 void ClipSet::Init()
 {

@@ -19,6 +19,8 @@ public:
 
 private:
     std::vector<Asset<AudioClip>> clips;
+    /// Whose clips a set holds, for the author's sake; the lookup goes by the names of the clips alone.
+    std::string actorName;
     std::unordered_map<std::string, Asset<AudioClip>> clipsDictionary;
 };
 

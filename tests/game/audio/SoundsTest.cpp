@@ -8,6 +8,7 @@
 #include "game/core/MainManager.h"
 #include "game/level/LevelManager.h"
 #include "game/level/Timeline.h"
+#include "game/menus/SummaryPopup.h"
 #include "game/simulation/actors/Actor.h"
 #include "game/simulation/production/Item.h"
 #include "game/simulation/production/ItemCooker.h"
@@ -146,6 +147,28 @@ TEST_F(SoundsTest, EventsAreHeardAsTheirMarkers)
     }
 }
 
+TEST_F(SoundsTest, APopupSoundsWhenItAsksForItAndTheSummaryAlsoSoundsTheDaysEnd)
+{
+    OnlySound(gameFinished);
+    const auto popup = [](bool summary, bool generic) {
+        const Ref<SceneObject> object = SceneObject::Create("Popup");
+        object->SetActive(false);
+        const Ref<Popup> popup = summary ? object->AddComponent<SummaryPopup>() : object->AddComponent<Popup>();
+        popup->playGenericPopupSound = generic;
+        return popup;
+    };
+    // Which popup, whether it asks for the generic sound; then the generic sound and the day's end heard.
+    const std::tuple<bool, bool, float, float> cases[] = {
+        {false, false, 0, 0}, {false, true, full, 0}, {true, false, 0, full}, {true, true, full, full}};
+    for (const auto& [summary, generic, shown, finished] : cases) {
+        M::EM()->OnPopupShow(popup(summary, generic));
+        const Recording heard = HeardAfter(0.15s);
+        EXPECT_NEAR(heard.VolumeOf(1000), shown, tolerance) << summary << generic;
+        EXPECT_NEAR(heard.VolumeOf(1800), finished, tolerance) << summary << generic;
+        RunFor(1s);
+    }
+}
+
 TEST_F(SoundsTest, ASkippedDaySilencesGameSoundsAndAmbienceButNotTheInterface)
 {
     OnlySound(useCash);
@@ -203,7 +226,7 @@ TEST_F(SoundsTest, AnActorSoundsDuringPlayFromTheNearestClipSet)
 - {name: Main, components: [MainManager: {enabled: false}]}
 - {name: bob_3, components: [Actor: {enabled: false}, ClipSet: {clips: [own/bob_eat]}]}
 - {name: Level, components: [ClipSet: {clips: [level/bob_eat, level/bob_row]}, Timeline]}
-- {name: All, components: [ClipSet: {clips: [all/bob_row, all/bob_no, all/no, all/clean]}]}
+- {name: All, components: [ClipSet: {actorName: alf, clips: [all/bob_row, all/bob_no, all/no, all/clean]}]}
 )");
     for (const Ref<ClipSet>& set : FindAll<ClipSet>()) set->Init();
     M::MM()->levelObject = FindObject("Level");
