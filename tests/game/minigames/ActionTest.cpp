@@ -59,9 +59,15 @@ TEST_F(ActionMinigamesTest, OnlyTheLitButtonRaisesTheBarAndEachWinTakesTheNextSe
     EXPECT_FLOAT_EQ(ValueOf("Heat"), 0.1f);
     EXPECT_EQ(LitButton(), 0) << "that of the highest segment reached";
 
+    // Each start gives the buttons its own reaction in place of all those added before.
+    int earlier = 0;
+    Get<Root::SkinableButton>("Strike2")->onClick.Add([&] { ++earlier; });
     ASSERT_TRUE(Play(Repeat(3, "click Strike0\n") + "wait 1"));
     EXPECT_EQ(LitButton(), 2);
     EXPECT_FALSE(Shows("Strike0"));
+    ASSERT_TRUE(Play("click Strike2"));
+    EXPECT_EQ(earlier, 0);
+    EXPECT_GT(ValueOf("Heat"), 0.1f);
 }
 
 TEST_F(ActionMinigamesTest, TheWinchHoldsDuringAStrokeAndSlipsAfterOneThatIsTooLong)
@@ -107,6 +113,8 @@ TEST_F(ActionMinigamesTest, TheBoltCountsOnlyAlternateEnds)
 
 TEST_F(ActionMinigamesTest, TheGoToWaitsUntilEveryPlaceIsDoneAndNotJustReached)
 {
+    // What each does when done at a place is the scene's to set.
+    Set("MinigameGoTo.OnFinishAnimationName=ambient");
     Start(lighthouse, crew + Row("TakePosts"));
     for (MinigameGoTo::Target& place : Get<MinigameGoTo>("TakePosts")->targets) {
         place.bubbleText.clear();
