@@ -85,6 +85,7 @@ Ref<HackNSlashCharacter> HackNSlashCharacter::FirstInRange() const
 
 void HackNSlashCharacter::Update()
 {
+    // While the game stands still (a pause menu, a tutorial) its keys and clicks are not the fight's.
     const bool paused = Time::Delta() == 0;
     if (!active || paused) return;
 

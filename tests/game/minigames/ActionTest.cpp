@@ -87,6 +87,15 @@ TEST_F(ActionMinigamesTest, TheWinchHoldsDuringAStrokeAndSlipsAfterOneThatIsTooL
     EXPECT_NEAR(ValueOf("Rack"), 0.19f - 40 * 0.00125f, 0.003f);
 }
 
+TEST_F(ActionMinigamesTest, TheWinchHoldsUnderThePauseMenu)
+{
+    Start(lighthouse, Row("Winch"));
+    ASSERT_TRUE(Play("press 170 460\nmove 320 460\nrelease"));
+    M::UI()->PauseGame();
+    RunFrames(40);
+    EXPECT_FLOAT_EQ(ValueOf("Rack"), 0.15f);
+}
+
 TEST_F(ActionMinigamesTest, TheWinchHandleGetsItsSizeBackWhenAReleaseWasLost)
 {
     Start(lighthouse, Row("Winch"));

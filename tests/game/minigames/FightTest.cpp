@@ -1,9 +1,11 @@
 #include "engine/render/Camera.h"
+#include "engine/scene/Time.h"
 #include "game/camera/CameraManager.h"
 #include "game/devtools/DebugManager.h"
 #include "game/minigames/fight/HackNSlashEnemy.h"
 #include "game/minigames/fight/HackNSlashOperative.h"
 #include "game/minigames/fight/MinigameHackNSlash.h"
+#include "game/simulation/actors/Actor.h"
 #include "tests/game/minigames/MinigameTest.h"
 
 namespace qs {
@@ -97,6 +99,16 @@ TEST_F(FightTest, OnlyTheFirstPlayerSteersHer)
     ASSERT_TRUE(Play("key right down\nkey space down\nwait 1\nkey right up\nkey space up"));
     EXPECT_EQ(PlaceOf("Sweeper"), place);
     EXPECT_THAT(TakeWarnings(), HasSubstr("Sweeper: there is no input player 1"));
+}
+
+TEST_F(FightTest, SheDoesNothingWhileTheGameStandsStill)
+{
+    StartFight();
+    ASSERT_FALSE(Maren()->attackAnimation.empty());
+    Time::SetScale(0);
+    ASSERT_TRUE(Play("key space down\nkey right down\nwait 0.5"));
+    EXPECT_NE(Get<Actor>("Sweeper")->GetCurrentAnimationName(), Maren()->attackAnimation);
+    Time::SetScale(1);
 }
 
 TEST_F(FightTest, ItCanBeWonWithThePointerAlone)
