@@ -15,6 +15,7 @@ namespace {
 
 const Registration<MinigamePopup, Minigame> registration("MinigamePopup");
 
+// A controller's cursor clicks with "Action Down": without it a player with a pad could never end a close-up.
 bool IsClickReleased() { return Input::Pointer().up || (M::IN()->IfCursorActive() && Input::Action("Action Down").up); }
 
 } // namespace
@@ -64,6 +65,7 @@ void MinigamePopup::Update()
     // registered by then.
     const Ref<MinigameManager> registry = M::MGM();
     if (!IsRunning() && !(registry && registry->IsRegistered(*this))) return;
+    // A click on the pause menu is the menu's.
     if (M::UI()->IsAnyPausingPopupOpen()) return;
     if (closeOnClick && IsClickReleased()) {
         M::IN()->InputServedUI(Object());

@@ -1,6 +1,7 @@
 #include "game/input/InputManager.h"
 #include "game/menus/settings/SettingsPopup.h"
 #include "game/minigames/MinigamePopup.h"
+#include "game/ui/popups/ConfirmationPopup.h"
 #include "tests/game/minigames/MinigameTest.h"
 
 namespace qs {
@@ -139,6 +140,16 @@ TEST_F(MinigameFrameworkTest, EscapeSetsACloseUpAsideUntilTheNextClick)
     ASSERT_TRUE(Play("wait 0.5\nkey escape\nwait 1"));
     EXPECT_FALSE(M::UI()->settingsPopup->IsHalfOpen());
     EXPECT_FALSE(Shows("SmallStoryPopup"));
+    EXPECT_TRUE(Runs("MedalCloseUp"));
+}
+
+TEST_F(MinigameFrameworkTest, AClickOnAPausingPopupLeavesTheCloseUpUnderIt)
+{
+    Start(attic, Row("MedalCloseUp"));
+    ASSERT_TRUE(Play("wait 0.5"));
+    M::UI()->confirmationPopup->Open([] {}, [] {}, "title", "message", "yes", "no");
+    ASSERT_TRUE(Play("wait 0.5\nclick 640 40\nwait 0.2"));
+    ASSERT_TRUE(M::UI()->IsAnyPausingPopupOpen());
     EXPECT_TRUE(Runs("MedalCloseUp"));
 }
 
