@@ -1,4 +1,5 @@
 #include "engine/physics/Collider.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Text.h"
 #include "game/minigames/action/MinigameGoTo.h"
 #include "game/minigames/action/MinigameQTE.h"
@@ -68,6 +69,20 @@ TEST_F(ActionMinigamesTest, OnlyTheLitButtonRaisesTheBarAndEachWinTakesTheNextSe
     ASSERT_TRUE(Play("click Strike2"));
     EXPECT_EQ(earlier, 0);
     EXPECT_GT(ValueOf("Heat"), 0.1f);
+}
+
+TEST_F(ActionMinigamesTest, TheStrikerKeepsHerPaceAfterTheMatchIsLit)
+{
+    Set("MinigameQTE.sequences=[\"0\"]");
+    Start(lighthouse, std::string(crew) + "MINIGAME | | Maren | work(skl=w) | Match\n");
+    ASSERT_TRUE(Play("click Strike0\nclick Strike0\nwait 1"));
+    ASSERT_FALSE(Runs("Match"));
+    const auto figures = M::LM()->SpawnedActor("Maren")->FindAllInChildren<SkeletonAnimation>();
+    const auto shown = std::ranges::find_if(figures, [](const auto& figure) { return figure->IsActiveAndEnabled(); });
+    ASSERT_NE(shown, figures.end());
+    ASSERT_TRUE((*shown)->Current());
+    // The pace of the bar at its last press, until the script gives her something else to do.
+    EXPECT_NEAR((*shown)->Current()->timeScale, 1 + (0.1f + 0.63f) * 2, 0.01f);
 }
 
 TEST_F(ActionMinigamesTest, TheWinchHoldsDuringAStrokeAndSlipsAfterOneThatIsTooLong)
