@@ -59,7 +59,6 @@ void HackNSlashCharacter::Deactivate()
     active = isBusy = false;
     currentActionRoutine.Stop();
     ShowHearts();
-    if (actor && IsActiveAndEnabled()) Idle();
 }
 
 void HackNSlashCharacter::OnTouch(Ref<Collider> own, Ref<Collider> other)

@@ -116,6 +116,10 @@ TEST_F(FightTest, ItCanBeWonWithThePointerAlone)
     StartFight();
     ASSERT_TRUE(Play("press 640 520\nuntil CellarDoor\nmove 1200 520\nuntil CellarDoor\nmove 500 520"));
     EXPECT_TRUE(RunUntil([] { return !Runs("BroomFight"); }, 30s));
+    // The sweep that cleared the last room plays out, and she is left as she is for the script.
+    EXPECT_EQ(Get<Actor>("Sweeper")->GetCurrentAnimationName(), Maren()->attackAnimation);
+    RunFor(1s);
+    EXPECT_EQ(Get<Actor>("Sweeper")->GetCurrentAnimationName(), Maren()->attackAnimation);
 }
 
 TEST_F(FightTest, NobodyFightsOnAfterASkip)
