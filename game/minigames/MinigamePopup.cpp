@@ -65,7 +65,7 @@ void MinigamePopup::Update()
     // registered by then.
     const Ref<MinigameManager> registry = M::MGM();
     if (!IsRunning() && !(registry && registry->IsRegistered(*this))) return;
-    // A click on the pause menu is the menu's.
+    // A click on a pausing popup over it, the pause menu or a question, is that popup's.
     if (M::UI()->IsAnyPausingPopupOpen()) return;
     if (closeOnClick && IsClickReleased()) {
         M::IN()->InputServedUI(Object());
