@@ -7,7 +7,6 @@
 #include "game/core/M.h"
 #include "game/devtools/DebugManager.h"
 #include "game/input/InputManager.h"
-#include "game/menus/settings/SettingsPopup.h"
 #include "game/minigames/MinigameManager.h"
 #include "game/ui/UIManager.h"
 
@@ -16,6 +15,7 @@ namespace {
 
 const Registration<MinigamePopup, Minigame> registration("MinigamePopup");
 
+// A controller's cursor clicks with "Action Down": without it a player with a pad could never end a close-up.
 bool IsClickReleased() { return Input::Pointer().up || (M::IN()->IfCursorActive() && Input::Action("Action Down").up); }
 
 } // namespace
@@ -56,13 +56,7 @@ void MinigamePopup::OpenPopup()
     const Ref<StoryPopup> popup = ChosenPopup();
     for (const Ref<Button>& button : popup->closeButton) button->Object()->SetActive(closable);
     for (const Ref<SceneObject>& part : popup->frameObjects) part->SetActive(showFrame);
-    dismissed = false;
-    popup->Open(Callback([this] {
-        // One Escape reaches every open popup, and the pause menu over this one, closed first, was the one meant.
-        const Ref<SettingsPopup> menu = M::UI()->settingsPopup;
-        dismissed = !menu || !menu->ClosedThisFrame();
-        OnButtonUp(nullptr);
-    }));
+    popup->Open(Callback([this] { OnButtonUp(nullptr); }));
 }
 
 void MinigamePopup::Update()
@@ -71,15 +65,15 @@ void MinigamePopup::Update()
     // registered by then.
     const Ref<MinigameManager> registry = M::MGM();
     if (!IsRunning() && !(registry && registry->IsRegistered(*this))) return;
+    // A click on a pausing popup over it, the pause menu or a question, is that popup's.
     if (M::UI()->IsAnyPausingPopupOpen()) return;
     if (closeOnClick && IsClickReleased()) {
         M::IN()->InputServedUI(Object());
         OnMinigameFinish();
-    } else if (IsRunning() && !ChosenPopup()->isOpen) {
-        // Escape closes any popup. A close-up with a cross is done with, as if the cross had been pressed; a puzzle
-        // gets its popup back, since the story cannot go on without it.
-        if (closable && dismissed) OnCloseMiniGameByX();
-        else OpenPopup();
+    } else if (IsRunning() && !closeOnClick && !ChosenPopup()->isOpen) {
+        // Escape closes any popup. A close-up waits, out of sight, for the click that ends it; a puzzle would be out of
+        // sight and out of reach, and the story could not go on, so it gets its popup back.
+        OpenPopup();
     }
 }
 

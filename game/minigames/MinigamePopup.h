@@ -32,9 +32,6 @@ protected:
 
 private:
     void OpenPopup();
-
-    /// Its popup was closed by the player, not by the Escape that closed the pause menu over it.
-    bool dismissed = false;
 };
 
 } // namespace qs

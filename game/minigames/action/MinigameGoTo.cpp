@@ -38,7 +38,7 @@ void MinigameGoTo::Describe(Schema<MinigameGoTo>& schema)
         .Field("useStorySpeed", &MinigameGoTo::useStorySpeed)
         .Field("movementAnimationName", &MinigameGoTo::movementAnimationName)
         .Field("movementSpeed", &MinigameGoTo::movementSpeed)
-        .Field("onFinishAnimationName", &MinigameGoTo::onFinishAnimationName)
+        .Field("OnFinishAnimationName", &MinigameGoTo::OnFinishAnimationName)
         .Field("displayProgress", &MinigameGoTo::displayProgress);
 }
 
@@ -106,7 +106,7 @@ Routine MinigameGoTo::Visit(Ref<Operative> operative, Target place)
         M::UI()->bubbleCanvas->ShowStoryBubble(speaker, Translate(place.bubbleText));
     while (M::LM()->storyBubble) co_await NextFrame();
 
-    if (actor) actor->PlayAnimation(Actor::SkeletonType::Default, onFinishAnimationName, false);
+    if (actor) actor->PlayAnimation(Actor::SkeletonType::Default, OnFinishAnimationName, false);
     Release(operative);
     if (++placesDone == Count(targets)) OnMinigameFinish();
 }

@@ -36,7 +36,7 @@ public:
     bool useStorySpeed = true;
     std::string movementAnimationName = "walk";
     float movementSpeed = 2;
-    std::string onFinishAnimationName = "ambient";
+    std::string OnFinishAnimationName = "ambient";
     /// On the briefing panel.
     bool displayProgress = false;
 

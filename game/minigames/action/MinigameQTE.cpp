@@ -87,7 +87,7 @@ void MinigameQTE::UpdateButtons()
         if (!used) continue;
 
         const bool right = currentSequence[highestSegmentIx] == digit;
-        button->onClick.RemoveAll(this);
+        button->onClick.Clear();
         button->onClick.Add(this, right ? &MinigameQTE::PressRightButton : &MinigameQTE::PressWrongButton);
         button->skinType = right ? rightButtonSkin : wrongButtonSkin;
         button->UIGameSkin();

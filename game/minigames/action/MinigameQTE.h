@@ -38,7 +38,6 @@ public:
 
 private:
     void Update() override;
-    void OnStopped() override { SetAnimationSpeed(1); }
     void ChangeBar(float change);
     void UpdateButtons();
     void SetAnimationSpeed(float speed) const;

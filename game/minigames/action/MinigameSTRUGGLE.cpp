@@ -86,6 +86,7 @@ void MinigameSTRUGGLE::LetGo()
 
 void MinigameSTRUGGLE::Update()
 {
+    // It sinks by frames, not by time, so under the pause menu it would unwind what the player had wound.
     const bool paused = Time::Delta() == 0;
     if (drop && !complete && !paused && activeSlider) {
         const Ref<Slider> slider = activeSlider->slider;

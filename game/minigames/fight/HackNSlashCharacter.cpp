@@ -59,7 +59,6 @@ void HackNSlashCharacter::Deactivate()
     active = isBusy = false;
     currentActionRoutine.Stop();
     ShowHearts();
-    if (actor && IsActiveAndEnabled()) Idle();
 }
 
 void HackNSlashCharacter::OnTouch(Ref<Collider> own, Ref<Collider> other)
@@ -85,6 +84,7 @@ Ref<HackNSlashCharacter> HackNSlashCharacter::FirstInRange() const
 
 void HackNSlashCharacter::Update()
 {
+    // While the game stands still (a pause menu, a tutorial) its keys and clicks are not the fight's.
     const bool paused = Time::Delta() == 0;
     if (!active || paused) return;
 

@@ -60,6 +60,8 @@ void HackNSlashOperative::Die()
         Translate("ui_level_failed"), Translate("ui_try_again"), Translate("ui_yes"), Translate("ui_no"));
 }
 
+// A finger steers her towards where it is held and, with a crab in reach, sweeps: without a key or a pad the fight
+// could not be won, and the story would stop there.
 Vec3 HackNSlashOperative::GetMovementDirection() const
 {
     if (!player) return Vec3(0);

@@ -3,6 +3,7 @@
 #include "engine/scene/Schema.h"
 #include "game/camera/CameraManager.h"
 #include "game/core/M.h"
+#include "game/devtools/DebugManager.h"
 #include "game/minigames/MinigameElement.h"
 #include "game/ui/ClickCallback.h"
 #include "game/ui/UIManager.h"
@@ -99,6 +100,7 @@ void MinigameDRAGANDDROP::OnButtonDown(Ref<MinigameElementButton> button)
         if (element.placed) continue;
         element.object->SetPosition(Vec3(element.object->Position2D(), element.originPosition.z + zShift * float(i)));
     }
+    M::DM()->Log("elements shifted");
 }
 
 void MinigameDRAGANDDROP::OnButtonHold(Ref<MinigameElementButton> button)
@@ -123,6 +125,8 @@ void MinigameDRAGANDDROP::ShowHover(const Element& element)
 {
     const Slot* slot = MatchingSlot(element);
     const bool own = slot && slot == element.slot;
+    // Every other light goes out, or one left on by a pointer that jumped from there to another slot marks a place
+    // the element is not over.
     for (const Slot& each : slotStates) each.Highlight(own && &each == slot);
     if (own) element.object->SetLocalScale(originalScale);
     else if (!slot) element.object->SetLocalScale(upScale);

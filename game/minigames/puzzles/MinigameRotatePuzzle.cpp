@@ -42,6 +42,7 @@ void MinigameRotatePuzzle::OnInit(const Names& actors, const std::string& animat
 void MinigameRotatePuzzle::OnMinigameStart()
 {
     MinigamePopup::OnMinigameStart();
+    // Without a step there are no angles to start from or turn by, and the count of them is beyond any number.
     if (rotationIncrement <= 0) {
         M::DM()->LogError(Name() + " : rotationIncrement has to be greater than 0");
         OnMinigameFinish();

@@ -1,4 +1,5 @@
 #include "engine/physics/Collider.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Text.h"
 #include "game/minigames/action/MinigameGoTo.h"
 #include "game/minigames/action/MinigameQTE.h"
@@ -59,9 +60,29 @@ TEST_F(ActionMinigamesTest, OnlyTheLitButtonRaisesTheBarAndEachWinTakesTheNextSe
     EXPECT_FLOAT_EQ(ValueOf("Heat"), 0.1f);
     EXPECT_EQ(LitButton(), 0) << "that of the highest segment reached";
 
+    // Each start gives the buttons its own reaction in place of all those added before.
+    int earlier = 0;
+    Get<Root::SkinableButton>("Strike2")->onClick.Add([&] { ++earlier; });
     ASSERT_TRUE(Play(Repeat(3, "click Strike0\n") + "wait 1"));
     EXPECT_EQ(LitButton(), 2);
     EXPECT_FALSE(Shows("Strike0"));
+    ASSERT_TRUE(Play("click Strike2"));
+    EXPECT_EQ(earlier, 0);
+    EXPECT_GT(ValueOf("Heat"), 0.1f);
+}
+
+TEST_F(ActionMinigamesTest, TheStrikerKeepsHerPaceAfterTheMatchIsLit)
+{
+    Set("MinigameQTE.sequences=[\"0\"]");
+    Start(lighthouse, std::string(crew) + "MINIGAME | | Maren | work(skl=w) | Match\n");
+    ASSERT_TRUE(Play("click Strike0\nclick Strike0\nwait 1"));
+    ASSERT_FALSE(Runs("Match"));
+    const auto figures = M::LM()->SpawnedActor("Maren")->FindAllInChildren<SkeletonAnimation>();
+    const auto shown = std::ranges::find_if(figures, [](const auto& figure) { return figure->IsActiveAndEnabled(); });
+    ASSERT_NE(shown, figures.end());
+    ASSERT_TRUE((*shown)->Current());
+    // The pace of the bar at its last press, until the script gives her something else to do.
+    EXPECT_NEAR((*shown)->Current()->timeScale, 1 + (0.1f + 0.63f) * 2, 0.01f);
 }
 
 TEST_F(ActionMinigamesTest, TheWinchHoldsDuringAStrokeAndSlipsAfterOneThatIsTooLong)
@@ -79,6 +100,15 @@ TEST_F(ActionMinigamesTest, TheWinchHoldsDuringAStrokeAndSlipsAfterOneThatIsTooL
     ASSERT_TRUE(Play("move WinchHandle"));
     RunFrames(40);
     EXPECT_NEAR(ValueOf("Rack"), 0.19f - 40 * 0.00125f, 0.003f);
+}
+
+TEST_F(ActionMinigamesTest, TheWinchHoldsUnderThePauseMenu)
+{
+    Start(lighthouse, Row("Winch"));
+    ASSERT_TRUE(Play("press 170 460\nmove 320 460\nrelease"));
+    M::UI()->PauseGame();
+    RunFrames(40);
+    EXPECT_FLOAT_EQ(ValueOf("Rack"), 0.15f);
 }
 
 TEST_F(ActionMinigamesTest, TheWinchHandleGetsItsSizeBackWhenAReleaseWasLost)
@@ -107,6 +137,8 @@ TEST_F(ActionMinigamesTest, TheBoltCountsOnlyAlternateEnds)
 
 TEST_F(ActionMinigamesTest, TheGoToWaitsUntilEveryPlaceIsDoneAndNotJustReached)
 {
+    // What each does when done at a place is the scene's to set.
+    Set("MinigameGoTo.OnFinishAnimationName=ambient");
     Start(lighthouse, crew + Row("TakePosts"));
     for (MinigameGoTo::Target& place : Get<MinigameGoTo>("TakePosts")->targets) {
         place.bubbleText.clear();

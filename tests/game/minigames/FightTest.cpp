@@ -1,9 +1,11 @@
 #include "engine/render/Camera.h"
+#include "engine/scene/Time.h"
 #include "game/camera/CameraManager.h"
 #include "game/devtools/DebugManager.h"
 #include "game/minigames/fight/HackNSlashEnemy.h"
 #include "game/minigames/fight/HackNSlashOperative.h"
 #include "game/minigames/fight/MinigameHackNSlash.h"
+#include "game/simulation/actors/Actor.h"
 #include "tests/game/minigames/MinigameTest.h"
 
 namespace qs {
@@ -99,11 +101,25 @@ TEST_F(FightTest, OnlyTheFirstPlayerSteersHer)
     EXPECT_THAT(TakeWarnings(), HasSubstr("Sweeper: there is no input player 1"));
 }
 
+TEST_F(FightTest, SheDoesNothingWhileTheGameStandsStill)
+{
+    StartFight();
+    ASSERT_FALSE(Maren()->attackAnimation.empty());
+    Time::SetScale(0);
+    ASSERT_TRUE(Play("key space down\nkey right down\nwait 0.5"));
+    EXPECT_NE(Get<Actor>("Sweeper")->GetCurrentAnimationName(), Maren()->attackAnimation);
+    Time::SetScale(1);
+}
+
 TEST_F(FightTest, ItCanBeWonWithThePointerAlone)
 {
     StartFight();
     ASSERT_TRUE(Play("press 640 520\nuntil CellarDoor\nmove 1200 520\nuntil CellarDoor\nmove 500 520"));
     EXPECT_TRUE(RunUntil([] { return !Runs("BroomFight"); }, 30s));
+    // The sweep that cleared the last room plays out, and she is left as she is for the script.
+    EXPECT_EQ(Get<Actor>("Sweeper")->GetCurrentAnimationName(), Maren()->attackAnimation);
+    RunFor(1s);
+    EXPECT_EQ(Get<Actor>("Sweeper")->GetCurrentAnimationName(), Maren()->attackAnimation);
 }
 
 TEST_F(FightTest, NobodyFightsOnAfterASkip)

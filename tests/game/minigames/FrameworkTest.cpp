@@ -1,6 +1,7 @@
 #include "game/input/InputManager.h"
 #include "game/menus/settings/SettingsPopup.h"
 #include "game/minigames/MinigamePopup.h"
+#include "game/ui/popups/ConfirmationPopup.h"
 #include "tests/game/minigames/MinigameTest.h"
 
 namespace qs {
@@ -116,26 +117,40 @@ TEST_F(MinigameFrameworkTest, APuzzleGetsItsPopupBackAfterEscape)
     EXPECT_EQ(PlaceOf("Scrap2"), PlaceOf("Gap2"));
 }
 
-TEST_F(MinigameFrameworkTest, EscapeClosesACloseUpAsItsCrossDoes)
+TEST_F(MinigameFrameworkTest, EscapeSetsACloseUpAsideUntilTheNextClick)
 {
     const std::pair<std::string, std::string> closeUps[] = {{"MedalCloseUp", "SmallStoryPopup"},
                                                             {"CharterCloseUp", "MediumStoryPopup"}};
     for (const auto& [closeUp, popup] : closeUps) {
         Start(attic, Row(closeUp) + Row("Cups"));
         ASSERT_TRUE(Play("wait 0.5\nkey escape\nwait 1"));
-        EXPECT_FALSE(Runs(closeUp)) << closeUp;
         EXPECT_FALSE(Shows(popup)) << closeUp;
+        EXPECT_TRUE(Runs(closeUp)) << "the story waits for " << closeUp;
+        EXPECT_FALSE(Shows("Cups")) << closeUp;
+
+        ASSERT_TRUE(Play("click 640 40\nwait 0.5"));
+        EXPECT_FALSE(Runs(closeUp)) << closeUp;
         EXPECT_TRUE(Runs("Cups")) << "the story goes on after " << closeUp;
     }
 
-    // One Escape reaches every open popup, but the one that closes the pause menu over a close-up is for the menu.
+    // One Escape reaches every open popup, the pause menu and the close-up under it.
     Start(attic, Row("MedalCloseUp"));
     ASSERT_TRUE(Play("wait 0.5"));
     M::UI()->settingsPopup->Open();
     ASSERT_TRUE(Play("wait 0.5\nkey escape\nwait 1"));
     EXPECT_FALSE(M::UI()->settingsPopup->IsHalfOpen());
+    EXPECT_FALSE(Shows("SmallStoryPopup"));
     EXPECT_TRUE(Runs("MedalCloseUp"));
-    EXPECT_TRUE(Shows("SmallStoryPopup"));
+}
+
+TEST_F(MinigameFrameworkTest, AClickOnAPausingPopupLeavesTheCloseUpUnderIt)
+{
+    Start(attic, Row("MedalCloseUp"));
+    ASSERT_TRUE(Play("wait 0.5"));
+    M::UI()->confirmationPopup->Open([] {}, [] {}, "title", "message", "yes", "no");
+    ASSERT_TRUE(Play("wait 0.5\nclick 640 40\nwait 0.2"));
+    ASSERT_TRUE(M::UI()->IsAnyPausingPopupOpen());
+    EXPECT_TRUE(Runs("MedalCloseUp"));
 }
 
 TEST_F(MinigameFrameworkTest, APuzzleWaitsUnderThePauseMenu)

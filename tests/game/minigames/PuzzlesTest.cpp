@@ -156,6 +156,14 @@ TEST_F(PuzzlesTest, TilesShareAStartAngleOnlyWhenTheyMust)
     EXPECT_THAT(TakeWarnings(), HasSubstr("Chart : too many elements to solve random rotation with given parameters"));
 }
 
+TEST_F(PuzzlesTest, AChartWithoutAStepAngleIsReportedAndPassedOver)
+{
+    Set("MinigameRotatePuzzle.rotationIncrement=0");
+    Start(attic, Row("Chart"));
+    EXPECT_THAT(TakeWarnings(), HasSubstr("Chart : rotationIncrement has to be greater than 0"));
+    EXPECT_FALSE(Runs("Chart"));
+}
+
 TEST_F(PuzzlesTest, ACupOutOfTurnSendsThemAllBack)
 {
     Start(attic, Row("Cups"));
