@@ -3,7 +3,6 @@
 #include "engine/platform/Preferences.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Schema.h"
-#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
@@ -221,7 +220,6 @@ void SettingsPopup::ShowPage(bool howToPlay)
 void SettingsPopup::Close()
 {
     if (isOpen || isHalfOpen) {
-        closedInFrame = Time::Frame();
         M::PP()->Save();
         isOpen = isHalfOpen = false;
         CloseObjectivePanels();
@@ -233,8 +231,6 @@ void SettingsPopup::Close()
     std::erase(M::UI()->openPopups, Ref<Popup>(this));
     M::UI()->ResumeGame();
 }
-
-bool SettingsPopup::ClosedThisFrame() const { return closedInFrame == Time::Frame(); }
 
 void SettingsPopup::OnClose()
 {

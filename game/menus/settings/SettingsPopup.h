@@ -21,8 +21,6 @@ public:
     /// Called at the end of the closing animation.
     void OnClose() override;
     bool IsHalfOpen() const { return isHalfOpen; }
-    /// Closed in this frame, by the same press that reaches every open popup.
-    bool ClosedThisFrame() const;
 
     void OnMusicSliderChanged(float value);
     void OnSoundSliderChanged(float value);
@@ -32,7 +30,6 @@ public:
     void onQuitTouchEnd();
 
 private:
-    int closedInFrame = -1;
     void InitToggles();
     void InitButtons();
     void InitVolumes();
