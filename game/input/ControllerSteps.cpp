@@ -178,10 +178,12 @@ void InputManager::HandleMapActivation()
     std::erase_if(selectableMaps, [](const Ref<SelectableMap>& map) { return !map; });
     BringPopupMapForward();
 
+    const bool leftDown = GetLeftBumperDown(), leftUp = GetLeftBumperUp();
+    const bool rightDown = GetRightBumperDown(), rightUp = GetRightBumperUp();
     // A copy, since activating a map reorders the list.
     const std::vector<Ref<SelectableMap>> maps(selectableMaps.rbegin(), selectableMaps.rend());
     for (const Ref<SelectableMap>& map : maps) {
-        map->HandleActvationButtons(GetLeftBumperDown(), GetLeftBumperUp(), GetRightBumperDown(), GetRightBumperUp());
+        map->HandleActvationButtons(leftDown, leftUp, rightDown, rightUp);
         if (!MapIsCurrent(map) || !MayActivate(map)) {
             map->Deactivate();
         } else if (map->gameplayMap) {

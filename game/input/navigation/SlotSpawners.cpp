@@ -20,6 +20,19 @@ template <class Kind> Slot NewSlot(Ref<Component> entry)
 
 Slot SlotOn(Ref<Component> entry) { return entry ? entry->GetComponent<SelectableSlot>() : nullptr; }
 
+// Either of the two may be absent.
+void LinkDown(Slot upper, Slot lower)
+{
+    if (upper) upper->neighbourS = lower;
+    if (lower) lower->neighbourN = upper;
+}
+
+void LinkAcross(Slot left, Slot right)
+{
+    if (left) left->neighbourE = right;
+    if (right) right->neighbourW = left;
+}
+
 } // namespace
 
 void ScenePreviewSelectableSlotSpawner::SpawnSlots(const List& previewSlots)
@@ -58,17 +71,9 @@ void ScenePreviewSelectableSlotSpawner::AssignNeighbour(Slot intro, Slot outro, 
 {
     Slot previousIntro, previousOutro;
     GetSelectableSlots(previous, previousIntro, previousOutro);
-    // Either button of a preview may be absent.
-    if (intro) {
-        intro->neighbourS = outro;
-        intro->neighbourW = previousIntro;
-    }
-    if (outro) {
-        outro->neighbourN = intro;
-        outro->neighbourW = previousOutro;
-    }
-    if (previousIntro) previousIntro->neighbourE = intro;
-    if (previousOutro) previousOutro->neighbourE = outro;
+    LinkDown(intro, outro);
+    LinkAcross(previousIntro, intro);
+    LinkAcross(previousOutro, outro);
 }
 
 void AchievementsSelectableSlotSpawner::SpawnSlots(const List& rows)
@@ -83,11 +88,7 @@ void AchievementsSelectableSlotSpawner::AddSlot(Ref<AchievementsPopupRow> compon
 
 void AchievementsSelectableSlotSpawner::AssignNeighbours(const List& rows)
 {
-    for (std::size_t i = 1; i < rows.size(); ++i) {
-        const Slot above = SlotOn(rows[i - 1]), below = SlotOn(rows[i]);
-        if (above) above->neighbourS = below;
-        if (below) below->neighbourN = above;
-    }
+    for (std::size_t i = 1; i < rows.size(); ++i) LinkDown(SlotOn(rows[i - 1]), SlotOn(rows[i]));
 }
 
 } // namespace qs

@@ -20,11 +20,6 @@ ItemCatalogue::ItemCatalogue(bool delayInitialization)
     if (!delayInitialization) Init();
 }
 
-ItemCatalogue::ItemCatalogue(const std::vector<Ref<ItemMaker>>& makers, const std::vector<Ref<ItemCooker>>& cookers)
-{
-    CreateDictionaries(makers, cookers);
-}
-
 void ItemCatalogue::Init()
 {
     if (!built) CreateDictionaries(M::LM()->itemMakers, M::LM()->itemCookers);

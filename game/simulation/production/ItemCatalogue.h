@@ -16,8 +16,6 @@ class ItemCatalogue {
 public:
     /// Of the level manager's makers and cookers: now, or when first asked to `Init`.
     explicit ItemCatalogue(bool delayInitialization);
-    /// `makers` includes the cookers.
-    ItemCatalogue(const std::vector<Ref<ItemMaker>>& makers, const std::vector<Ref<ItemCooker>>& cookers);
 
     /// Builds the catalogue, unless it is built already.
     void Init();
@@ -27,6 +25,7 @@ public:
     std::vector<Ref<ItemMaker>> operator[](Ref<Item> itemProduced) const { return GetItemMakers(itemProduced); }
 
 private:
+    /// `makers` includes the cookers.
     void CreateDictionaries(const std::vector<Ref<ItemMaker>>& makers, const std::vector<Ref<ItemCooker>>& cookers);
     void AddPlainRecipes(Ref<ItemMaker> maker);
 
