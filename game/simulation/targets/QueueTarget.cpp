@@ -38,7 +38,8 @@ void QueueTarget::Interact(Ref<PathWalker> walker, std::function<void()>)
 void QueueTarget::WaitHere(Ref<PathWalker> walker) const
 {
     walker->Idle();
-    // A figure at rest looks to the right.
+    // A figure at rest looks to the right: where the queue works to the west, its waiter would stand with its back to
+    // the counter it waits for.
     const Ref<Actor> actor = walker->GetActor();
     if (actor && workDirection == Node::Dir::W)
         actor->PlayAnimation(Actor::SkeletonType::Default, "ambient", true, true, 1, true);

@@ -7,6 +7,7 @@
 #include "game/simulation/operatives/CheckoutRegister.h"
 #include "game/simulation/operatives/ServicePoint.h"
 #include "game/simulation/paths/Node.h"
+#include "game/simulation/paths/PathTarget.h"
 #include "game/simulation/targets/Chair.h"
 #include "game/simulation/targets/OrderTargetTable.h"
 #include "tests/game/simulation/FairTest.h"
@@ -95,6 +96,22 @@ TEST_F(VisitTest, TheQueueMovesUpAndANewcomerEvictsTheDeepest)
     const Ref<Customer> fisher = Await("Fisher", Step::Order);
     RunFor(2s);
     EXPECT_EQ(fisher->CurrentAction(), Step::Order);
+}
+
+TEST_F(VisitTest, AWaitingCustomerFacesTheWayItsQueueWorks)
+{
+    Begin(R"(ORDER | 0 | Granny | Table1 | Coffee
+             ORDER | 0 | Fisher | Table1 | Coffee
+             ORDER | 0 | Student | Table1 | Coffee)");
+    Get<PathTarget>("TableQueue1")->workDirection = Node::Dir::W;
+    Await("Granny", Step::Think);
+    RunFor(1s);
+    const auto facesWest = [](std::string_view guest) {
+        return Guest(guest)->GetComponent<Actor>()->Object()->LocalScale().x < 0;
+    };
+    EXPECT_EQ(PlaceOf("Fisher"), "TableQueue1");
+    EXPECT_TRUE(facesWest("Fisher"));
+    EXPECT_FALSE(facesWest("Student"));
 }
 
 TEST_F(VisitTest, AFollowerBeyondTheTablesPlacesSitsOnTheFirstFollowersChair)
