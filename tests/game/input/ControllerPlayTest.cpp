@@ -500,6 +500,28 @@ TEST_F(ControllerPlayTest, TheCursorIsHeldUpOverAPopupOfTheDayAndGivesItsSelecti
     EXPECT_EQ(Selected(), selection);
 }
 
+TEST_F(ControllerPlayTest, TheCursorsPressSelectsTheControlUnderItOrNothing)
+{
+    BootAs("Ada");
+    StartGameplay("1_1");
+    ASSERT_TRUE(Play("pad rb down\nwait 0.3"));
+    ASSERT_TRUE(M::IN()->IfCursorActive());
+    ASSERT_EQ(EventSystem::Current().Selected(), nullptr);
+
+    MoveCursorTo(OnScreen::PlaceOf("Parts/Menu"));
+    ASSERT_TRUE(Play("pad a down\nwait 0.1"));
+    const Ref<SceneObject> pressed = EventSystem::Current().Selected();
+    ASSERT_TRUE(pressed);
+    EXPECT_THAT(pressed->Path(), testing::EndsWith("Parts/Menu"));
+
+    // Let go away from the button, so that it does not open the settings.
+    MoveCursorTo(Vec2(Screen::Size()) / 2.0f);
+    ASSERT_EQ(EventSystem::Raycast(M::IN()->PointerPosition()), nullptr) << "the middle should be clear of the UI";
+    ASSERT_TRUE(Play("pad a up\nwait 0.1\npad a down\nwait 0.1"));
+    EXPECT_EQ(EventSystem::Current().Selected(), nullptr) << "a press on nothing lets the selection go";
+    ASSERT_TRUE(Play("pad a up\npad rb up\nwait 0.3"));
+}
+
 TEST_F(ControllerPlayTest, TheCursorStaysInSightInEveryCorner)
 {
     BootAs("Ada");
