@@ -145,7 +145,8 @@ bool InputManager::IsBlockedByPopup() const
 
 void InputManager::RouteIntoStoryPopup(ActionButtonEventType type)
 {
-    // Without its cursor a controller points at nothing.
+    // Without its cursor a controller points at nothing: a press meant for a menu over the picture must not land
+    // wherever the mouse was left.
     if (previousButtonType != ActionButtonType::None && !IfCursorActive()) return;
     const Ref<RectTransform> picture = RectTransform::Of(activePopup->Object()->Child(0));
     const Vec2 fromCorner = picture->ScreenToLocal(PointerPosition()) - picture->LocalRect().min;

@@ -60,6 +60,8 @@ void ReticleCursorInputModule::Press(PointerEvent& pointer) const
     pointer.pressPosition = pointer.position;
     pointer.eligibleForClick = true;
     pointer.pressed = pointer.hit;
+    // What the cursor presses is what a pad's submit would press next; a press on nothing leaves nothing chosen.
+    EventSystem::Current().SetSelected(pointer.hit);
     if (!pointer.hit) return;
 
     const Ref<SceneObject> taker = EventSystem::Bubble(pointer.hit, &PointerHandler::OnPointerDown, pointer);

@@ -259,6 +259,7 @@ void ItemMaker::SendAutoServeItem(Ref<Item> item, Ref<Customer> customer)
 {
     if (!customer) return;
     FlyItem(*item, Object()->Position(), customer->Object()->Position(), [item, customer, server = operative] {
+        // A guest may give up while the dish is in the air: serving her then would count a service to nobody.
         if (IsAwaitedBy(customer, item)) customer->order->ServeItem(server, item);
     });
 }

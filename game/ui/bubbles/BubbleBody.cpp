@@ -88,6 +88,7 @@ void BubbleBody::OnCreated()
         text->SetFontSize(fontSize);
     }
     SetFillColor(fillColor);
+    for (const Ref<BubbleHeartContainer>& heart : heartContainers) heart->Init();
 }
 
 void BubbleBody::Reset()

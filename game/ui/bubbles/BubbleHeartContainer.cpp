@@ -17,26 +17,36 @@ constexpr Vec2 joltDirections[] = {{1, 1}, {-1, -1}, {1, -1}, {-1, 1}};
 
 void BubbleHeartContainer::Describe(Schema<BubbleHeartContainer>& schema)
 {
-    schema.Field("background", &BubbleHeartContainer::background)
-        .Field("mask", &BubbleHeartContainer::mask)
+    schema.Field("backgroundTransform", &BubbleHeartContainer::backgroundTransform)
+        .Field("maskTransform", &BubbleHeartContainer::maskTransform)
+        .Field("heartTransform", &BubbleHeartContainer::heartTransform)
         .Field("heart_filled", &BubbleHeartContainer::heart_filled)
         .Field("heart_filling_bg", &BubbleHeartContainer::heart_filling_bg)
+        .Field("heart_filling", &BubbleHeartContainer::heart_filling)
         .Field("heartShakeDistance", &BubbleHeartContainer::heartShakeDistance)
         .Field("heartShakeFrequency", &BubbleHeartContainer::heartShakeFrequency);
 }
 
+void BubbleHeartContainer::Init()
+{
+    backgroundRawImage = backgroundTransform->GetComponent<Image>();
+    heartRawImage = heartTransform->GetComponent<Image>();
+    if (heart_filling) heartRawImage->SetPicture(heart_filling);
+}
+
 void BubbleHeartContainer::Display(float remaining)
 {
+    if (!backgroundRawImage) Init();
     const bool isLast = remaining <= 1;
-    background->SetPicture(isLast ? heart_filling_bg : heart_filled);
-    mask->Object()->SetActive(isLast);
-    mask->SetHeight(std::nearbyint(Clamp01(remaining / heartMaxThreshold) * background->GetRect()->Height()));
+    backgroundRawImage->SetPicture(isLast ? heart_filling_bg : heart_filled);
+    maskTransform->Object()->SetActive(isLast);
+    maskTransform->SetHeight(std::nearbyint(Clamp01(remaining / heartMaxThreshold) * heartTransform->Height()));
     Tremble(remaining <= heartMinThreshold);
 }
 
 void BubbleHeartContainer::Tremble(bool on)
 {
-    const Ref<SceneObject> heart = background->Object();
+    const Ref<SceneObject> heart = backgroundTransform->Object();
     if (on == Tween::IsRunning(heart)) return;
     if (on) {
         Tween::Value(heart, 0, shakeTime, shakeTime, [this](float elapsed) { Jolt(elapsed); })
@@ -44,14 +54,14 @@ void BubbleHeartContainer::Tremble(bool on)
             .OnRealTime();
     } else {
         Tween::Stop(heart);
-        background->GetRect()->SetAnchoredPosition(Vec2(0));
+        backgroundTransform->SetAnchoredPosition(Vec2(0));
     }
 }
 
 void BubbleHeartContainer::Jolt(float elapsed)
 {
     const int jolt = int(elapsed / std::max(heartShakeFrequency, 0.01f)) % int(std::size(joltDirections));
-    background->GetRect()->SetAnchoredPosition(heartShakeDistance * joltDirections[jolt]);
+    backgroundTransform->SetAnchoredPosition(heartShakeDistance * joltDirections[jolt]);
 }
 
 } // namespace qs

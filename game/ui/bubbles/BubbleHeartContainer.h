@@ -17,18 +17,21 @@ public:
 
     static void Describe(Schema<BubbleHeartContainer>& schema);
 
+    /// Once, when its bubble is made: finds its pictures, and gives the heart inside the mask its picture.
+    void Init();
     /// `remaining` is the satisfaction that the hearts before this one leave; above 1, more follow.
     void Display(float remaining);
 
-    Ref<Image> background;
-    /// Cuts the full heart inside it to the height of what remains.
-    Ref<RectTransform> mask;
+    /// The heart's background, the mask in it that cuts the full heart inside to the height of what remains, and
+    /// that heart.
+    Ref<RectTransform> backgroundTransform, maskTransform, heartTransform;
 
 private:
     void Tremble(bool on);
     void Jolt(float elapsed);
 
-    Asset<Picture> heart_filled, heart_filling_bg;
+    Ref<Image> backgroundRawImage, heartRawImage;
+    Asset<Picture> heart_filled, heart_filling_bg, heart_filling;
     float heartShakeDistance = 2;
     /// Seconds between two jolts of a trembling heart.
     float heartShakeFrequency = 0.08f;

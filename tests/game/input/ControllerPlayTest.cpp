@@ -21,6 +21,7 @@
 #include "game/objectives/hints/HintPointer.h"
 #include "game/simulation/operatives/OperativeTarget.h"
 #include "game/simulation/scoring/GameplayManager.h"
+#include "game/ui/ClickCallback.h"
 #include "game/ui/controls/Button.h"
 
 #include <sstream>
@@ -500,6 +501,28 @@ TEST_F(ControllerPlayTest, TheCursorIsHeldUpOverAPopupOfTheDayAndGivesItsSelecti
     EXPECT_EQ(Selected(), selection);
 }
 
+TEST_F(ControllerPlayTest, TheCursorsPressSelectsTheControlUnderItOrNothing)
+{
+    BootAs("Ada");
+    StartGameplay("1_1");
+    ASSERT_TRUE(Play("pad rb down\nwait 0.3"));
+    ASSERT_TRUE(M::IN()->IfCursorActive());
+    ASSERT_EQ(EventSystem::Current().Selected(), nullptr);
+
+    MoveCursorTo(OnScreen::PlaceOf("Parts/Menu"));
+    ASSERT_TRUE(Play("pad a down\nwait 0.1"));
+    const Ref<SceneObject> pressed = EventSystem::Current().Selected();
+    ASSERT_TRUE(pressed);
+    EXPECT_THAT(pressed->Path(), testing::EndsWith("Parts/Menu"));
+
+    // Let go away from the button, so that it does not open the settings.
+    MoveCursorTo(Vec2(Screen::Size()) / 2.0f);
+    ASSERT_EQ(EventSystem::Raycast(M::IN()->PointerPosition()), nullptr) << "the middle should be clear of the UI";
+    ASSERT_TRUE(Play("pad a up\nwait 0.1\npad a down\nwait 0.1"));
+    EXPECT_EQ(EventSystem::Current().Selected(), nullptr) << "a press on nothing lets the selection go";
+    ASSERT_TRUE(Play("pad a up\npad rb up\nwait 0.3"));
+}
+
 TEST_F(ControllerPlayTest, TheCursorStaysInSightInEveryCorner)
 {
     BootAs("Ada");
@@ -519,6 +542,28 @@ TEST_F(ControllerPlayTest, TheCursorStaysInSightInEveryCorner)
         EXPECT_LT(gap.x, shown.Width() / 2);
         EXPECT_LT(gap.y, shown.Height() / 2);
     }
+}
+
+TEST_F(ControllerPlayTest, ThePadsBackButtonOverAMinigameLeavesWhatLiesUnderTheMouseAlone)
+{
+    BootAs("Ada");
+    SkipMenuTutorials();
+    RunFor(3s);
+    StartLevel("2_1");
+    const std::string script = ReadFile(BuildFolder() / "play/levels/2_1.steps").value();
+    ASSERT_TRUE(Play(script.substr(0, script.find("press Scrap1"))));
+    ASSERT_TRUE(M::IN()->ActivePopup());
+    int events = 0;
+    Get<ClickCallback>("Scrap1")->callback.Add([&] { ++events; });
+    // Looking away opens the settings over the photograph, and the mouse is left on one of its scraps.
+    ASSERT_TRUE(Play("focus off\nwait 0.2\nfocus on\nwait 0.8\nmove Scrap1\nwait 0.2"));
+    ASSERT_TRUE(IsShown("SettingsPopup"));
+
+    ASSERT_TRUE(Play("pad b down\nwait 0.1"));
+    EXPECT_FALSE(M::IN()->IfCursorActive());
+    ASSERT_TRUE(Play("pad b up\nwait 0.5"));
+    EXPECT_FALSE(IsShown("SettingsPopup"));
+    EXPECT_EQ(events, 0) << "the press that closes the settings does not also take up the scrap";
 }
 
 TEST_F(ControllerPlayTest, TheMysteriesAreSolved)

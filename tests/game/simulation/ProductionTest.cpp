@@ -4,6 +4,7 @@
 #include "game/simulation/production/Inventory.h"
 #include "game/simulation/production/ItemCooker.h"
 #include "game/simulation/production/Stocker.h"
+#include "game/ui/effects/FlyingObject.h"
 #include "tests/game/simulation/FairTest.h"
 
 namespace qs {
@@ -232,6 +233,21 @@ TEST_F(ProductionTest, ACookerStartedFromAfarCallsItsOperativeAndServesByAir)
     EXPECT_EQ(StateOf("Oven"), CookerState::Cooking);
     EXPECT_TRUE(RunUntil([&] { return granny->order->Success(); }, 8s));
     EXPECT_EQ(Tray(), "");
+}
+
+TEST_F(ProductionTest, ADishInTheAirForAGuestWhoGivesUpServesNobody)
+{
+    Begin("ORDER | 0 | Granny | Counter | Pie");
+    const Ref<Customer> granny = Await("Granny", Customer::Action::Order);
+    int services = 0;
+    M::EM()->OrderService.Add([&](Ref<Operative>, Ref<Order>, const std::vector<Ref<Item>>&) { ++services; });
+    Work("Bell");
+    ASSERT_TRUE(RunUntil([] { return !FindAll<FlyingObject>().empty(); }, 8s));
+    granny->SetSatisfaction(0.001f);
+    ASSERT_TRUE(RunUntil([] { return FindAll<FlyingObject>().empty(); }, 4s));
+    RunFor(0.2s);
+    EXPECT_EQ(services, 0) << "the pie landed on a guest on her way out";
+    EXPECT_FALSE(granny->order && granny->order->Success());
 }
 
 TEST_F(ProductionTest, AnOvenDoneAfterTheDayIsOverCallsNobodyBack)

@@ -125,8 +125,8 @@ TEST_F(BubbleTest, HeartsAndFillFollowTheMoodFromTheirFirstFrameOn)
     RunFrames(1);
     // The same mood again, as a customer that waits in a paused game reports it.
     hearts->UpdateMoodValue(2.35f);
-    EXPECT_FALSE(row[1]->mask->IsActiveAndEnabled());
-    EXPECT_NEAR(row[2]->mask->Height() / row[2]->background->GetRect()->Height(), 0.5f, 0.03f);
+    EXPECT_FALSE(row[1]->maskTransform->IsActiveAndEnabled());
+    EXPECT_NEAR(row[2]->maskTransform->Height() / row[2]->heartTransform->Height(), 0.5f, 0.03f);
     EXPECT_FALSE(row[3]->IsActiveAndEnabled());
 
     const Ref<Bubble> fill = Bubbles()->ShowBubble(Speaker("Jonas"), coffee, Fill);
