@@ -349,7 +349,10 @@ bool Operative::IsGettingItem(Ref<Item> item) const
 
 bool Operative::IsGonnaUseItemElsewhere(Ref<Item> item, Ref<OperativeTarget> checkTarget) const
 {
-    const auto usesIt = [&](Ref<PathTarget> place) { return MakerAt(place) && MakerAt(place)->HasRecipeFrom(item); };
+    const auto usesIt = [&](Ref<PathTarget> place) {
+        const Ref<ItemMaker> maker = MakerAt(place);
+        return maker && maker->HasRecipeFrom(item);
+    };
     return std::ranges::any_of(schedule, usesIt, &Event::operativeTarget) ||
            (currentInteractiontarget != checkTarget && usesIt(currentInteractiontarget));
 }

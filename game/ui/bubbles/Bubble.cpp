@@ -45,7 +45,11 @@ bool Bubble::AlmostEqual(Vec3 a, Vec3 b, float precision)
     return std::max({difference.x, difference.y, difference.z}) <= precision;
 }
 
-Ref<BubbleBody> Bubble::Body() const { return GetComponent<BubbleBody>(); }
+Ref<BubbleBody> Bubble::Body() const
+{
+    if (!body || body->Object() != Object()) body = GetComponent<BubbleBody>();
+    return body;
+}
 
 // The level's canvas, also for a bubble shown on another: it is the one whose list and answers a bubble keeps.
 Ref<BubbleCanvas> Bubble::Canvas() const { return M::UI()->bubbleCanvas; }

@@ -120,6 +120,8 @@ private:
     float timeLeftForChange = 0;
     Asset<Picture> updatedItem;
     bool closeAfterCombine = false;
+    /// Found on first use: every alignment of the canvas asks each bubble for it.
+    mutable Ref<BubbleBody> body;
 };
 
 } // namespace qs
