@@ -53,7 +53,8 @@ TEST_F(ProductionTest, AStationThatBlinksForLongKeepsToItsOwnColours)
         Get<SpriteRenderer>("Coffee"), stations[1]->Object()->FindChild("Stock")->GetComponent<SpriteRenderer>()};
     for (const Ref<OperativeTarget>& station : stations) station->StartBlinking();
     std::vector<float> darkest(2, 1), brightest(2, 0);
-    RunUntil(
+    // Watched in every frame of the whole span, whatever it shows.
+    std::ignore = RunUntil(
         [&] {
             for (size_t i = 0; i < pictures.size(); ++i) {
                 darkest[i] = std::min(darkest[i], pictures[i]->GetColor().r);

@@ -318,7 +318,8 @@ TEST_F(VisitTest, OnlyTheOperativeAtATableCleansItOrShakesItsHead)
 
     bool marenCleaned = false, marenRefused = false, jonasRefused = false;
     const auto animation = [](Ref<Operative> operative) { return operative->GetActor()->GetCurrentAnimationName(); };
-    RunUntil(
+    // Watched in every frame of the whole span, whatever it shows.
+    std::ignore = RunUntil(
         [&] {
             marenCleaned |= animation(Maren()) == "clean";
             marenRefused |= animation(Maren()) == "no";
